@@ -31,6 +31,7 @@ class TCopiaCarrera;
 class TDSRouter;
 class TListaCoches;
 class TListaVueltas;
+class TModeloCoches;
 class TVueltaCorredor;
 
 // The race window: one race in one child window of the main frame, fed by exactly one source (a
@@ -175,6 +176,9 @@ public:
     TCoche *LiderAnunciado = nullptr;
     TCoche *UltimoCoche = nullptr;
     double InicioCarrera = 0;
+    // Grows every time Coches is emptied, so displays drop whom they remember (see
+    // VistaClasificacion::Generacion).
+    int GeneracionCoches = 0;
 
     // What the competitors list, the lap grid and their legend need beyond the fields above.
     struct Tablas;
@@ -185,6 +189,7 @@ public:
     std::unique_ptr<Tablas, BorrarTablas> tablas;
 
     const Clock &clock() const { return reloj; }
+    const TModeloCoches &ModeloCoches() const;
 
     // A size that shows the lists when the frame cascades its windows.
     QSize sizeHint() const override;

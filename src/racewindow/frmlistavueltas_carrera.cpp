@@ -53,6 +53,11 @@ void TFrmListaVueltas::BorrarTablas::operator()(Tablas *tablas) const
     std::unique_ptr<Tablas> borrar(tablas);
 }
 
+const TModeloCoches &TFrmListaVueltas::ModeloCoches() const
+{
+    return *tablas->modeloCoches;
+}
+
 void TFrmListaVueltas::CrearPaginasCarrera()
 {
     tablas.reset(new Tablas(*this));
@@ -131,6 +136,7 @@ void TFrmListaVueltas::TarvelEstado(const QString &carrera, const QStringList &c
     MejorCoche = nullptr;
     LiderAnunciado = nullptr;
     Coches->Clear();
+    ++GeneracionCoches;
 
     struct AlTerminar
     {

@@ -5,6 +5,7 @@
 #include "base/racetime.h"
 #include "model/clasificacion.h"
 #include "model/coche.h"
+#include "model/textoscoche.h"
 
 #include <QColor>
 #include <QFont>
@@ -46,11 +47,6 @@ const QColor FondoPar(231, 231, 247);
 const QColor FondoEnEspera(126, 120, 201);
 const QColor TextoUltimaVuelta(80, 191, 80);
 
-QString TiempoOVacio(double tiempo)
-{
-    return tiempo > 0 ? FormatoTiempo(false, tiempo) : TiempoVacio();
-}
-
 QIcon ImagenUltimaVuelta()
 {
     QPixmap imagen(16, 16);
@@ -84,7 +80,7 @@ QVariant TModeloCoches::data(const QModelIndex &index, int role) const
     const TCoche &coche = *filas[std::size_t(index.row())];
     switch (role) {
     case Qt::DisplayRole:
-        return Texto(coche, index.column());
+        return TextoColumna(coche, index.column());
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Alineacion(index.column()) | Qt::AlignVCenter);
     case Qt::BackgroundRole:
@@ -240,43 +236,6 @@ void TModeloCoches::Ordenar(int columna, bool ascendente)
         despues << index(Fila(*anteriores[std::size_t(indice.row())]), indice.column());
     changePersistentIndexList(antes, despues);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-}
-
-QString TModeloCoches::Texto(const TCoche &coche, int columna) const
-{
-    const bool conVueltas = coche.VueltasTotales() != 0;
-    switch (columna) {
-    case ColN:
-        return QString::number(coche.Numero);
-    case ColPiloto:
-        return coche.Nombre;
-    case ColPos:
-        return coche.Posicion != 0 && conVueltas ? QString::number(coche.Posicion)
-                                                 : QStringLiteral("-");
-    case ColV:
-        return conVueltas ? QString::number(coche.Vueltas) : QStringLiteral("-");
-    case ColTotal:
-        return coche.TiempoTotal > 0 ? FormatDateTime(FormatoMinutos(), coche.TiempoTotal,
-                                                      FormatSettings::fromLocale())
-                                     : TiempoVacio();
-    case ColDiff:
-        return coche.Diff;
-    case ColGap:
-        return coche.Gap;
-    case ColUltima:
-        return TiempoOVacio(coche.UltimaVuelta);
-    case ColMejor:
-        return coche.MejorVuelta > 0
-                   ? FormatW(u"%s (%0.2d)",
-                             {FormatoTiempo(false, coche.MejorVuelta), coche.VueltaMejor})
-                   : TiempoVacio();
-    case ColMedia:
-        return TiempoOVacio(coche.Media);
-    case ColEst:
-        return QString::number(coche.VueltasEstimadas);
-    default:
-        return {};
-    }
 }
 
 QVariant TModeloCoches::Fondo(int fila, const TCoche &coche) const

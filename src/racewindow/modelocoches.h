@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/textoscoche.h"
+
 #include <QAbstractTableModel>
 #include <QIcon>
 
@@ -18,20 +20,7 @@ class TModeloCoches final : public QAbstractTableModel
     Q_DISABLE_COPY_MOVE(TModeloCoches)
 
 public:
-    enum Columnas : int {
-        ColN,
-        ColPiloto,
-        ColPos,
-        ColV,
-        ColTotal,
-        ColDiff,
-        ColGap,
-        ColUltima,
-        ColMejor,
-        ColMedia,
-        ColEst,
-        NumColumnas
-    };
+    using enum ColumnaCoche;
     // The competitor of a row, as a TCoche pointer.
     static constexpr int CocheRole = Qt::UserRole + 1;
     // 1 on the row of the competitor whose lap arrived last, -1 elsewhere.
@@ -73,7 +62,6 @@ public:
     void Ordenar(int columna, bool ascendente);
 
 private:
-    QString Texto(const TCoche &coche, int columna) const;
     QVariant Fondo(int fila, const TCoche &coche) const;
     QVariant ColorTexto(const TCoche &coche) const;
 

@@ -9,6 +9,8 @@ namespace cli {
 int runExport(const QStringList &arguments);
 int runGenerate(const QStringList &arguments);
 int runListen(const QStringList &arguments);
+// render WHAT ...: a picture of a race, drawn headless by the renderers of the displays.
+int runRender(const QStringList &arguments);
 
 // The two sources runListen follows; once: exit 0 at the first disconnection.
 int listenTarvel(const QString &host, quint16 port, bool once);

@@ -1,9 +1,12 @@
 #include "commands.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
 
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -14,15 +17,29 @@ void printUsage()
         "FILE...\n"
         "       quenlap-cli generate [--competitors N] [--minutes M] [--seed S] "
         "[--output FILE]\n"
-        "       quenlap-cli listen (--tarvel|--dsrouter) HOST:PORT [--once]\n",
+        "       quenlap-cli listen (--tarvel|--dsrouter) HOST:PORT [--once]\n"
+        "       quenlap-cli render WHAT [--size WxH] --output PNG FILE\n",
         stderr);
+}
+
+// Pictures need fonts, which only a GUI application has; it runs offscreen, so a terminal
+// without a display can draw them too.
+std::unique_ptr<QCoreApplication> makeApplication(int &argc, char *argv[])
+{
+    const bool drawsPictures =
+        argc > 1 && (std::strcmp(argv[1], "render") == 0 || std::strcmp(argv[1], "track") == 0);
+    if (!drawsPictures)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    const auto app = makeApplication(argc, argv);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     if (arguments.isEmpty()) {
@@ -37,6 +54,8 @@ int main(int argc, char *argv[])
         status = cli::runGenerate(arguments);
     else if (command == QLatin1String("listen"))
         status = cli::runListen(arguments);
+    else if (command == QLatin1String("render"))
+        status = cli::runRender(arguments);
     if (status == 2)
         printUsage();
     return status;

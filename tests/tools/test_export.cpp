@@ -172,7 +172,7 @@ void TestExport::ficheroQueFalla()
     QCOMPARE(carreras.size(), 2);
     const QJsonObject fallida = carreras[0].toObject();
     QCOMPARE(fallida.value(u"error").toString(),
-             QStringLiteral("Error en linea (5). 'x' is not a valid integer value"));
+             QStringLiteral("Error en linea (5). 'x' no es un valor entero válido"));
     QCOMPARE(fallida.value(u"laps").toArray().size(), 4);
     QCOMPARE(fallida.value(u"competitors").toArray().size(), 2);
     QVERIFY(carreras[1].toObject().value(u"error").isNull());
@@ -218,23 +218,36 @@ void TestExport::formatoCompetidores()
 void TestExport::usoIncorrecto_data()
 {
     QTest::addColumn<QStringList>("argumentos");
-    QTest::newRow("sin ficheros") << QStringList{QStringLiteral("export")};
+    // What the message names, so the user knows which argument to mend.
+    QTest::addColumn<QByteArray>("motivo");
+    QTest::newRow("sin ficheros") << QStringList{QStringLiteral("export")}
+                                  << QByteArray("no FILE given");
     QTest::newRow("formato desconocido")
         << QStringList{QStringLiteral("export"), QStringLiteral("--format"), QStringLiteral("xml"),
-                       QStringLiteral("a.dat")};
-    QTest::newRow("formato sin valor") << QStringList{
-        QStringLiteral("export"), QStringLiteral("a.dat"), QStringLiteral("--format")};
+                       QStringLiteral("a.dat")}
+        << QByteArray("unknown format \"xml\"");
+    QTest::newRow("formato desconocido con =")
+        << QStringList{QStringLiteral("export"), QStringLiteral("--format=xml"),
+                       QStringLiteral("a.dat")}
+        << QByteArray("unknown format \"xml\"");
+    QTest::newRow("formato sin valor")
+        << QStringList{QStringLiteral("export"), QStringLiteral("a.dat"),
+                       QStringLiteral("--format")}
+        << QByteArray("--format needs a value");
     QTest::newRow("opcion desconocida")
-        << QStringList{QStringLiteral("export"), QStringLiteral("--otra"), QStringLiteral("a.dat")};
+        << QStringList{QStringLiteral("export"), QStringLiteral("--otra"), QStringLiteral("a.dat")}
+        << QByteArray("unknown option \"--otra\"");
 }
 
 void TestExport::usoIncorrecto()
 {
     QFETCH(QStringList, argumentos);
+    QFETCH(QByteArray, motivo);
     const test::ProgramRun r = Ejecutar(argumentos);
     QCOMPARE(r.exitCode, 2);
     QVERIFY(r.output.isEmpty());
     QVERIFY(r.errors.contains("usage:"));
+    QVERIFY2(r.errors.contains("quenlap-cli: export: " + motivo), r.errors.constData());
 }
 
 QTEST_GUILESS_MAIN(TestExport)

@@ -84,22 +84,23 @@ void TestListenTarvel::printsEveryEventAsOneJsonLine()
     QCOMPARE(logon, tramaDe(u"00050005orvek0007qamitul"_s));
 
     const QList<QByteArray> salida = test::outputLines(proceso);
+    // The same form as every other JSON line of the tools (the DS Router listener's included).
     const QList<QByteArray> esperadas{
-        R"({"event":"connect"})",
-        R"({"event":"logon","resultado":0,"msg":"OK"})",
-        R"({"event":"estado","carrera":"Final","c":["1\t1\tAna"],"l":[]})",
-        R"({"event":"inicio","carrera":"Final","clasificacion":1})",
-        R"({"event":"vuelta","v":"1\tAna"})",
-        R"({"event":"crono","crono":"1500"})",
-        QStringLiteral(R"({"event":"tts","texto":"hola \"tú\"","purga":true})").toUtf8(),
-        R"({"event":"pausa","onOff":true})",
-        R"({"event":"finCoche","coche":7})",
-        R"({"event":"duracion","tipo":1,"duracion":25})",
-        R"({"event":"descartarPrimeraVuelta","descartar":true})",
+        R"({"event": "connect"})",
+        R"({"event": "logon", "resultado": 0, "msg": "OK"})",
+        R"({"event": "estado", "carrera": "Final", "c": ["1\t1\tAna"], "l": []})",
+        R"({"event": "inicio", "carrera": "Final", "clasificacion": 1})",
+        R"({"event": "vuelta", "v": "1\tAna"})",
+        R"({"event": "crono", "crono": "1500"})",
+        QStringLiteral(R"({"event": "tts", "texto": "hola \"tú\"", "purga": true})").toUtf8(),
+        R"({"event": "pausa", "onOff": true})",
+        R"({"event": "finCoche", "coche": 7})",
+        R"({"event": "duracion", "tipo": 1, "duracion": 25})",
+        R"({"event": "descartarPrimeraVuelta", "descartar": true})",
         QByteArray(),
-        R"({"event":"fin"})",
-        R"({"event":"limiteConexion"})",
-        R"({"event":"disconnect"})",
+        R"({"event": "fin"})",
+        R"({"event": "limiteConexion"})",
+        R"({"event": "disconnect"})",
     };
     QCOMPARE(salida.size(), esperadas.size());
     for (qsizetype i = 0; i < salida.size(); ++i) {
@@ -175,9 +176,9 @@ void TestListenTarvel::reconnectsThreeSecondsAfterALoss()
     QVERIFY(llegadas[1] - llegadas[0] >= 2500);
     const QList<QByteArray> salida = test::outputLines(proceso);
     QVERIFY(salida.size() >= 3);
-    QCOMPARE(salida[0], QByteArray(R"({"event":"connect"})"));
-    QCOMPARE(salida[1], QByteArray(R"({"event":"disconnect"})"));
-    QCOMPARE(salida[2], QByteArray(R"({"event":"connect"})"));
+    QCOMPARE(salida[0], QByteArray(R"({"event": "connect"})"));
+    QCOMPARE(salida[1], QByteArray(R"({"event": "disconnect"})"));
+    QCOMPARE(salida[2], QByteArray(R"({"event": "connect"})"));
 }
 
 void TestListenTarvel::failedConnectEndsARunOnce_data()
@@ -204,7 +205,7 @@ void TestListenTarvel::failedConnectEndsARunOnce()
     QCOMPARE(test::jsonObject(salida[0]).value(QLatin1String("event")).toString(), evento);
     if (evento == QLatin1String("socketError"))
         QCOMPARE(salida[0],
-                 QByteArray(R"({"event":"socketError","errorEvent":3,"errorCode":10061})"));
+                 QByteArray(R"({"event": "socketError", "errorEvent": 3, "errorCode": 10061})"));
 }
 
 void TestListenTarvel::refusesBadUsage_data()

@@ -80,6 +80,9 @@ struct Espectador
                          [this](bool) { orden.append(QStringLiteral("descartar")); });
         QObject::connect(&cliente, &TClienteTarvel::OnInicio,
                          [this](const QString &, int) { orden.append(QStringLiteral("inicio")); });
+        QObject::connect(&cliente, &TClienteTarvel::OnPausa, [this](bool enMarcha) {
+            orden.append(enMarcha ? QStringLiteral("marcha") : QStringLiteral("pausa"));
+        });
         QObject::connect(&cliente, &TClienteTarvel::OnVuelta,
                          [this](const QString &v) { vueltas.append(v); });
         QObject::connect(&cliente, &TClienteTarvel::OnTTS,
@@ -110,6 +113,7 @@ private slots:
     void lateViewerGetsTheSnapshot();
     void viewerPastTheLimitIsTurnedAway();
     void playsARaceFile();
+    void negativeCompetitorNumber();
     void stopsCleanlyOnInterrupt();
     void refusesBadArguments_data();
     void refusesBadArguments();
@@ -154,7 +158,12 @@ void TestSimTarvel::lateViewerGetsTheSnapshot()
     QCOMPARE(primero.vueltas, todas);
     QVERIFY(tarde.vueltasEstado.size() >= 10);
     QCOMPARE(tarde.vueltasEstado + tarde.vueltas, todas);
-    QVERIFY(tarde.orden.contains(QStringLiteral("inicio")));
+    // Joined a race in progress: its laps, the running clock and its time; no start, which would
+    // make the viewer begin the race again from nothing.
+    QCOMPARE(tarde.orden, (QStringList{QStringLiteral("logon"), QStringLiteral("estado"),
+                                       QStringLiteral("duracion"), QStringLiteral("descartar"),
+                                       QStringLiteral("marcha")}));
+    QVERIFY(tarde.cronos > 0);
     QCOMPARE(tarde.competidores, primero.competidores);
     QVERIFY(tarde.fin);
 }
@@ -171,6 +180,13 @@ void TestSimTarvel::viewerPastTheLimitIsTurnedAway()
     QVERIFY(segundo.limite);
     QVERIFY(segundo.orden.isEmpty());
     QVERIFY(!primero.desconectado);
+
+    // The viewer turned away is let go: the emulator still ends when asked to.
+    ::kill(pid_t(emulador.proceso.processId()), SIGTERM);
+    QTRY_VERIFY_WITH_TIMEOUT(primero.desconectado, Espera);
+    QTRY_COMPARE_WITH_TIMEOUT(emulador.proceso.state(), QProcess::NotRunning, Espera);
+    QCOMPARE(emulador.proceso.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(emulador.proceso.exitCode(), 0);
 }
 
 void TestSimTarvel::playsARaceFile()
@@ -188,6 +204,30 @@ void TestSimTarvel::playsARaceFile()
     QCOMPARE(espectador.competidores.size(), 3);
     QCOMPARE(espectador.vueltas.size(), lineasGeneradas(3, 1, 5).size());
     QCOMPARE(espectador.terminados.size(), std::size_t(3));
+    QVERIFY(espectador.fin);
+}
+
+// A number no message field can carry is only left out of the finish messages.
+void TestSimTarvel::negativeCompetitorNumber()
+{
+    QTemporaryDir carpeta;
+    QVERIFY(carpeta.isValid());
+    const QString ruta = carpeta.filePath(QStringLiteral("Negativo.dat"));
+    const QStringList lineas{QStringLiteral("-3\tAna\t1\t00:00:05.000\t00:05.000\t\tRnk 1"),
+                             QStringLiteral("4\tLuis\t1\t00:00:06.000\t00:06.000\t\tRnk 2"),
+                             QStringLiteral("-3\tAna\t2\t00:00:10.000\t00:05.000\t\tRnk 1")};
+    QVERIFY(test::writeFile(
+        ruta, (lineas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n-1\r\n")).toUtf8()));
+
+    Emulador emulador;
+    QVERIFY(emulador.arrancar({QStringLiteral("--speed"), QStringLiteral("30"), ruta}));
+    Espectador espectador(emulador.puerto);
+    QTRY_VERIFY_WITH_TIMEOUT(espectador.desconectado, Espera);
+    QTRY_COMPARE_WITH_TIMEOUT(emulador.proceso.state(), QProcess::NotRunning, Espera);
+    QCOMPARE(emulador.proceso.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(emulador.proceso.exitCode(), 0);
+    QCOMPARE(espectador.vueltas.size(), 3);
+    QCOMPARE(espectador.terminados, (std::set<int>{4}));
     QVERIFY(espectador.fin);
 }
 

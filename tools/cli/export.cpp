@@ -1,6 +1,7 @@
 #include "commands.h"
 #include "exportrace.h"
 #include "model/clasificacion.h"
+#include "picture.h"
 
 #include <cstdio>
 #include <memory>
@@ -41,6 +42,11 @@ bool parseFormat(const QString &name, ExportFormat &format)
             return true;
         }
     }
+    QStringList names;
+    for (const FormatName &known : FormatNames)
+        names.append(known.name);
+    reportError(QStringLiteral("export: unknown format \"%1\" (use %2)")
+                    .arg(name, names.join(QLatin1Char('|'))));
     return false;
 }
 
@@ -49,7 +55,11 @@ bool parseOptions(const QStringList &arguments, ExportOptions &options)
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         if (argument == QLatin1String("--format")) {
-            if (++i == arguments.size() || !parseFormat(arguments[i], options.format))
+            if (++i == arguments.size()) {
+                reportError(QStringLiteral("export: --format needs a value"));
+                return false;
+            }
+            if (!parseFormat(arguments[i], options.format))
                 return false;
         } else if (argument.startsWith(QLatin1String("--format="))) {
             if (!parseFormat(argument.mid(9), options.format))
@@ -57,11 +67,14 @@ bool parseOptions(const QStringList &arguments, ExportOptions &options)
         } else if (argument == QLatin1String("--clasificacion")) {
             options.clasificacion = true;
         } else if (argument.startsWith(QLatin1String("--")) && argument.size() > 2) {
+            reportError(QStringLiteral("export: unknown option \"%1\"").arg(argument));
             return false;
         } else {
             options.files.append(argument);
         }
     }
+    if (options.files.isEmpty())
+        reportError(QStringLiteral("export: no FILE given"));
     return !options.files.isEmpty();
 }
 

@@ -1,6 +1,7 @@
 #include "jsonwriter.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace cli {
 
@@ -66,6 +67,13 @@ QString JsonObject::indented(int indent) const
     const QString inner = spaces(indent + 2);
     return QLatin1String("{\n") + inner + members.join(QLatin1String(",\n") + inner) +
            QLatin1Char('\n') + spaces(indent) + QLatin1Char('}');
+}
+
+void printJsonLine(const JsonObject &line)
+{
+    const QByteArray bytes = line.compact().toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
+    std::fflush(stdout);
 }
 
 QString jsonString(QStringView text)

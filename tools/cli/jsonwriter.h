@@ -27,6 +27,9 @@ private:
     QStringList members;
 };
 
+// The object compact on one line of standard output, flushed: the form every streamed event takes.
+void printJsonLine(const JsonObject &line);
+
 QString jsonString(QStringView text);
 QString jsonBool(bool value);
 QString jsonSeconds(double days);

@@ -19,9 +19,7 @@ constexpr int MaxRecordsPerRead = 1001;
 
 void print(const JsonObject &line)
 {
-    std::fputs(qPrintable(line.compact()), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    printJsonLine(line);
 }
 
 JsonObject eventLine(const QString &name)

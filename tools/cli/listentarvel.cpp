@@ -7,8 +7,6 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include <cstdio>
-
 namespace cli {
 
 namespace {
@@ -22,62 +20,60 @@ QString jsonList(const QStringList &items)
     QStringList quoted;
     for (const QString &item : items)
         quoted.append(jsonString(item));
-    return QLatin1Char('[') + quoted.join(QLatin1Char(',')) + QLatin1Char(']');
+    return QLatin1Char('[') + quoted.join(QLatin1String(", ")) + QLatin1Char(']');
 }
 
-// One event as one JSON line, its fields in the order given; values already in JSON.
-void printEvent(const char *event,
-                std::initializer_list<std::pair<const char *, QString>> fields = {})
+JsonObject event(const char *name)
 {
-    QString line = QStringLiteral("{\"event\":\"%1\"").arg(QLatin1String(event));
-    for (const auto &[name, value] : fields)
-        line += QStringLiteral(",\"%1\":%2").arg(QLatin1String(name), value);
-    line += QLatin1String("}\n");
-    const QByteArray bytes = line.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    std::fflush(stdout);
+    JsonObject line;
+    line.add(u"event", QString::fromLatin1(name));
+    return line;
+}
+
+void printEvent(const char *name)
+{
+    printJsonLine(event(name));
 }
 
 void printMessages(TClienteTarvel &client)
 {
     QObject::connect(&client, &TClienteTarvel::OnLogon, [](int resultado, const QString &msg) {
-        printEvent("logon", {{"resultado", QString::number(resultado)}, {"msg", jsonString(msg)}});
+        printJsonLine(event("logon").add(u"resultado", resultado).add(u"msg", msg));
     });
-    QObject::connect(
-        &client, &TClienteTarvel::OnEstado,
-        [](const QString &carrera, const QStringList &c, const QStringList &l) {
-            printEvent("estado",
-                       {{"carrera", jsonString(carrera)}, {"c", jsonList(c)}, {"l", jsonList(l)}});
-        });
-    QObject::connect(&client, &TClienteTarvel::OnInicio,
-                     [](const QString &carrera, int clasificacion) {
-                         printEvent("inicio", {{"carrera", jsonString(carrera)},
-                                               {"clasificacion", QString::number(clasificacion)}});
+    QObject::connect(&client, &TClienteTarvel::OnEstado,
+                     [](const QString &carrera, const QStringList &c, const QStringList &l) {
+                         printJsonLine(event("estado")
+                                           .add(u"carrera", carrera)
+                                           .addRaw(u"c", jsonList(c))
+                                           .addRaw(u"l", jsonList(l)));
                      });
-    QObject::connect(&client, &TClienteTarvel::OnVuelta, [](const QString &v) {
-        printEvent("vuelta", {{"v", jsonString(v)}});
-    });
+    QObject::connect(
+        &client, &TClienteTarvel::OnInicio, [](const QString &carrera, int clasificacion) {
+            printJsonLine(
+                event("inicio").add(u"carrera", carrera).add(u"clasificacion", clasificacion));
+        });
+    QObject::connect(&client, &TClienteTarvel::OnVuelta,
+                     [](const QString &v) { printJsonLine(event("vuelta").add(u"v", v)); });
     QObject::connect(&client, &TClienteTarvel::OnFin, [] { printEvent("fin"); });
     QObject::connect(&client, &TClienteTarvel::OnCrono, [](const QString &crono) {
-        printEvent("crono", {{"crono", jsonString(crono)}});
+        printJsonLine(event("crono").add(u"crono", crono));
     });
     QObject::connect(&client, &TClienteTarvel::OnTTS, [](const QString &texto, bool purga) {
-        printEvent("tts", {{"texto", jsonString(texto)}, {"purga", jsonBool(purga)}});
+        printJsonLine(event("tts").add(u"texto", texto).add(u"purga", purga));
     });
-    QObject::connect(&client, &TClienteTarvel::OnPausa, [](bool onOff) {
-        printEvent("pausa", {{"onOff", jsonBool(onOff)}});
-    });
+    QObject::connect(&client, &TClienteTarvel::OnPausa,
+                     [](bool onOff) { printJsonLine(event("pausa").add(u"onOff", onOff)); });
     QObject::connect(&client, &TClienteTarvel::OnLimiteConexion,
                      [] { printEvent("limiteConexion"); });
-    QObject::connect(&client, &TClienteTarvel::OnFinCoche, [](int coche) {
-        printEvent("finCoche", {{"coche", QString::number(coche)}});
-    });
+    QObject::connect(&client, &TClienteTarvel::OnFinCoche,
+                     [](int coche) { printJsonLine(event("finCoche").add(u"coche", coche)); });
     QObject::connect(&client, &TClienteTarvel::OnDuracion, [](int tipo, double duracion) {
-        printEvent("duracion", {{"tipo", QString::number(tipo)},
-                                {"duracion", QString::number(duracion, 'g', 17)}});
+        printJsonLine(event("duracion")
+                          .add(u"tipo", tipo)
+                          .addRaw(u"duracion", QString::number(duracion, 'g', 17)));
     });
     QObject::connect(&client, &TClienteTarvel::OnDescartarPrimeraVuelta, [](bool descartar) {
-        printEvent("descartarPrimeraVuelta", {{"descartar", jsonBool(descartar)}});
+        printJsonLine(event("descartarPrimeraVuelta").add(u"descartar", descartar));
     });
 }
 
@@ -86,9 +82,8 @@ void printMessages(TClienteTarvel &client)
 int listenTarvel(const QString &host, quint16 port, bool once)
 {
     // A message that fails to decode is one more event of the stream.
-    quenlap::ErrorReporter::setHandler([](const QString &message) {
-        printEvent("error", {{"message", jsonString(message)}});
-    });
+    quenlap::ErrorReporter::setHandler(
+        [](const QString &message) { printJsonLine(event("error").add(u"message", message)); });
 
     TClienteTarvel client;
     QTimer reconnect;
@@ -139,8 +134,9 @@ int listenTarvel(const QString &host, quint16 port, bool once)
     QObject::connect(
         &client, &TClienteTarvel::OnSocketError,
         [&](quenlap::TConexion *, quenlap::SocketErrorEvent errorEvent, int errorCode) {
-            printEvent("socketError", {{"errorEvent", QString::number(int(errorEvent))},
-                                       {"errorCode", QString::number(errorCode)}});
+            printJsonLine(event("socketError")
+                              .add(u"errorEvent", int(errorEvent))
+                              .add(u"errorCode", errorCode));
             if (!connected)
                 attemptFailed();
         });

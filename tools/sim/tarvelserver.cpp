@@ -1,6 +1,7 @@
 #include "tarvelserver.h"
 
 #include "base/clock.h"
+#include "base/errorreporter.h"
 #include "net/mensajestarvel.h"
 #include "simsupport.h"
 #include "tarvelviewer.h"
@@ -62,19 +63,8 @@ void TarvelServer::accept()
 {
     while (QTcpSocket *socket = server.nextPendingConnection()) {
         auto *viewer = new TarvelViewer(socket, this);
-        if (stopping || activeViewers() >= options.maxViewers) {
-            tell(Command, QStringLiteral("%1 refused: %2 viewers already")
-                              .arg(viewer->name())
-                              .arg(activeViewers()));
-            viewer->send(CrearLimiteConexion());
-            viewer->closeWhenSent();
-        } else {
-            tell(Command, QStringLiteral("%1 connected (%2 of at most %3)")
-                              .arg(viewer->name())
-                              .arg(activeViewers() + 1)
-                              .arg(options.maxViewers));
-        }
         viewers.push_back(viewer);
+        // Wired before anything is sent: a viewer turned away can be gone before send returns.
         connect(viewer, &TarvelViewer::logon, this,
                 [this, viewer](const QString &user, const QString &password) {
                     welcome(viewer, user, password);
@@ -85,6 +75,18 @@ void TarvelServer::accept()
             viewer->deleteLater();
             checkDrained();
         });
+        const int others = activeViewers() - 1;
+        if (stopping || others >= options.maxViewers) {
+            tell(Command,
+                 QStringLiteral("%1 refused: %2 viewers already").arg(viewer->name()).arg(others));
+            viewer->send(CrearLimiteConexion());
+            viewer->closeWhenSent();
+        } else {
+            tell(Command, QStringLiteral("%1 connected (%2 of at most %3)")
+                              .arg(viewer->name())
+                              .arg(others + 1)
+                              .arg(options.maxViewers));
+        }
     }
 }
 
@@ -112,7 +114,9 @@ void TarvelServer::sendSnapshot(TarvelViewer *viewer)
     viewer->send(CrearDuracion(race.durationType, race.durationDays));
     viewer->send(CrearDescartarPrimeraVuelta(false));
     if (stage == Stage::Running) {
-        viewer->send(CrearInicio(race.description, 0));
+        // A start would make the viewer begin the race again from nothing: a late joiner gets
+        // the laps played so far (above), the running clock and its time.
+        viewer->send(CrearPausa(true));
         viewer->send(CrearCrono(QString::number(std::llround(raceMs()))));
     } else if (stage == Stage::Over) {
         viewer->send(CrearFin());
@@ -139,8 +143,12 @@ void TarvelServer::playDueLaps()
     if (stage != Stage::Running)
         return;
     const double now = raceMs();
-    while (nextLap < race.laps.size() && race.laps[nextLap].raceMs <= now)
-        playLap(nextLap++);
+    while (nextLap < race.laps.size() && race.laps[nextLap].raceMs <= now) {
+        // A lap that cannot be told (a competitor number no message field holds) is reported
+        // and skipped: the race goes on.
+        const std::size_t index = nextLap++;
+        quenlap::ErrorReporter::guard([this, index] { playLap(index); });
+    }
     if (nextLap >= race.laps.size()) {
         endRace();
         return;

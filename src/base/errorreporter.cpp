@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <cstdio>
@@ -61,7 +62,7 @@ bool ErrorReporter::guard(const std::function<void()> &work)
     } catch (const std::exception &error) {
         report(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        report(QStringLiteral("Error desconocido"));
+        report(QCoreApplication::translate("errorreporter", "Error desconocido"));
     }
     return false;
 }

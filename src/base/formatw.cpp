@@ -2,6 +2,8 @@
 
 #include "base/error.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -54,7 +56,8 @@ private:
 void Formatter::fail() const
 {
     const qsizetype length = std::min(pos + 1, format.size()) - conversionStart;
-    throw Error(QStringLiteral("Formato '%1' no válido o incompatible con el argumento")
+    throw Error(QCoreApplication::translate(
+                    "formatw", "Formato '%1' no válido o incompatible con el argumento")
                     .arg(format.mid(conversionStart, length)));
 }
 

@@ -2,6 +2,8 @@
 
 #include "base/error.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -62,7 +64,7 @@ template <typename Text> double HexToDoubleOf(const Text &text)
 
 [[noreturn]] void NoEsEntero(const QString &text)
 {
-    throw Error(QStringLiteral("'$%1' no es un valor entero válido").arg(text));
+    throw Error(QCoreApplication::translate("hex", "'$%1' no es un valor entero válido").arg(text));
 }
 
 template <typename Text> qint32 HexToIntOf(const Text &text, const QString &shown)
@@ -134,7 +136,8 @@ QString CampoHex(qint64 value, int width)
 {
     const QString text = IntToHex(value, width);
     if (value < 0 || text.size() > width)
-        throw Error(QStringLiteral("El valor %1 no cabe en un campo hexadecimal de %2 cifras")
+        throw Error(QCoreApplication::translate(
+                        "hex", "El valor %1 no cabe en un campo hexadecimal de %2 cifras")
                         .arg(value)
                         .arg(width));
     return text;

@@ -5,11 +5,13 @@
 #include "base/global.h"
 #include "base/textencoding.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <limits>
 
 // The profile layer is line based, as the platform's own profile functions are: a write edits or
@@ -18,9 +20,10 @@
 //
 // Encodings: a file with a byte-order mark (UTF-16 LE or BE, UTF-8) reads and is written back in
 // that encoding; without one, valid UTF-8 reads as UTF-8 and anything else as Windows-1252, and
-// is written back the same way. A new file, or one of plain ASCII, is written as UTF-8 without a
-// mark. A Windows-1252 file that is given a character the code page cannot hold is rewritten as
-// UTF-16 LE with its mark, which Windows' profile functions also read, so nothing is lost.
+// is written back the same way. A new file, or one of plain ASCII, is not UTF-8 yet: it is written
+// in Windows-1252, as the Windows product that shares "tarvel.ini" writes and reads it. A
+// Windows-1252 file that is given a character the code page cannot hold is rewritten as UTF-16 LE
+// with its mark, which Windows' profile functions also read, so nothing is lost.
 
 namespace quenlap {
 
@@ -35,7 +38,7 @@ struct Linea
 struct Contenido
 {
     QList<Linea> lineas;
-    Codificacion codificacion = Codificacion::Utf8;
+    Codificacion codificacion = Codificacion::Cp1252;
     QString finNuevo = QStringLiteral("\r\n");
     // The file is there but could not be read: a write would replace what it holds.
     bool ilegible = false;
@@ -55,8 +58,13 @@ Contenido Cargar(const QString &ruta)
         contenido.ilegible = fichero.exists();
         return contenido;
     }
-    const TextoDecodificado decodificado = TextoDeBytes(fichero.readAll());
-    contenido.codificacion = decodificado.codificacion;
+    const QByteArray bytes = fichero.readAll();
+    const TextoDecodificado decodificado = TextoDeBytes(bytes);
+    const bool soloAscii = std::all_of(bytes.begin(), bytes.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    contenido.codificacion = decodificado.codificacion == Codificacion::Utf8 && soloAscii
+                                 ? Codificacion::Cp1252
+                                 : decodificado.codificacion;
     const QString &texto = decodificado.texto;
     qsizetype inicio = 0;
     bool primerFin = true;
@@ -162,7 +170,8 @@ bool Leer(const QString &ruta, const QString &seccion, const QString &clave, QSt
 
 [[noreturn]] void NoEscribible(const QString &ruta, const QString &motivo)
 {
-    throw Error(QStringLiteral("No se puede escribir el fichero de configuración \"%1\": %2")
+    throw Error(QCoreApplication::translate(
+                    "inifile", "No se puede escribir el fichero de configuración \"%1\": %2")
                     .arg(QDir::toNativeSeparators(ruta), motivo));
 }
 
@@ -170,11 +179,12 @@ void Guardar(const QString &ruta, Contenido &contenido)
 {
     const QFileInfo info(ruta);
     if (contenido.ilegible)
-        NoEscribible(ruta, QStringLiteral("no se puede leer su contenido actual"));
+        NoEscribible(
+            ruta, QCoreApplication::translate("inifile", "no se puede leer su contenido actual"));
     if (!info.absoluteDir().exists())
-        NoEscribible(ruta, QStringLiteral("la carpeta no existe"));
+        NoEscribible(ruta, QCoreApplication::translate("inifile", "la carpeta no existe"));
     if (info.exists() && !info.isWritable())
-        NoEscribible(ruta, QStringLiteral("el fichero es de solo lectura"));
+        NoEscribible(ruta, QCoreApplication::translate("inifile", "el fichero es de solo lectura"));
     QString texto;
     for (const Linea &linea : std::as_const(contenido.lineas))
         texto += linea.texto + linea.fin;
@@ -192,10 +202,14 @@ void Validar(const QString &ruta, const QString &seccion, const QString &clave)
         return t.contains(u'\n') || t.contains(u'\r') || t.contains(QChar());
     };
     if (seccion.trimmed().isEmpty() || seccion.contains(u']') || saltos(seccion))
-        NoEscribible(ruta, QStringLiteral("nombre de sección no válido \"%1\"").arg(seccion));
+        NoEscribible(ruta,
+                     QCoreApplication::translate("inifile", "nombre de sección no válido \"%1\"")
+                         .arg(seccion));
     if (clave.trimmed().isEmpty() || clave.contains(u'=') || clave.trimmed().startsWith(u'[') ||
         clave.trimmed().startsWith(u';') || saltos(clave))
-        NoEscribible(ruta, QStringLiteral("nombre de clave no válido \"%1\"").arg(clave));
+        NoEscribible(
+            ruta,
+            QCoreApplication::translate("inifile", "nombre de clave no válido \"%1\"").arg(clave));
 }
 
 // The value as the line stores it: quoted when blanks around it or quotes enclosing it would
@@ -203,7 +217,8 @@ void Validar(const QString &ruta, const QString &seccion, const QString &clave)
 QString ValorEscrito(const QString &ruta, const QString &valor)
 {
     if (valor.contains(u'\n') || valor.contains(u'\r') || valor.contains(QChar()))
-        NoEscribible(ruta, QStringLiteral("un valor no puede contener saltos de línea"));
+        NoEscribible(ruta, QCoreApplication::translate(
+                               "inifile", "un valor no puede contener saltos de línea"));
     const bool entreComillas = valor.size() >= 2 &&
                                (valor.front() == u'"' || valor.front() == u'\'') &&
                                valor.back() == valor.front();

@@ -2,6 +2,8 @@
 
 #include "base/error.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace quenlap {
@@ -222,7 +224,8 @@ QString LongDate(double dias, const FormatSettings &settings)
 qint64 Trunc(double value)
 {
     if (!std::isfinite(value) || std::fabs(value) >= 9.2e18)
-        throw Error(QStringLiteral("Operación de coma flotante no válida"));
+        throw Error(
+            QCoreApplication::translate("racetime", "Operación de coma flotante no válida"));
     return qint64(value);
 }
 

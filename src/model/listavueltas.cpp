@@ -4,6 +4,7 @@
 #include "model/listacoches.h"
 #include "model/textocarrera.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -41,8 +42,9 @@ void TListaVueltas::LeerVuelta(QStringView linea, int numeroLinea, TListaCoches 
     try {
         vuelta->LeerLineaVuelta(linea, coches, descartar, entrenamiento, sesion);
     } catch (const Error &error) {
-        throw Error(QStringLiteral("Error en linea (") + QString::number(numeroLinea) +
-                    QStringLiteral("). ") + error.message());
+        throw Error(QCoreApplication::translate("quenlap::TListaVueltas", "Error en linea (%1). ")
+                        .arg(numeroLinea) +
+                    error.message());
     }
     Agregar(std::move(vuelta));
 }

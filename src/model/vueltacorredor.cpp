@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "base/formatw.h"
 #include "base/racetime.h"
+#include "base/textoerror.h"
 #include "model/coche.h"
 #include "model/listacoches.h"
 
@@ -37,17 +38,11 @@ private:
     qsizetype posicion = 0;
 };
 
-[[noreturn]] void EnteroNoValido(QStringView texto)
-{
-    throw Error(QLatin1Char('\'') + texto.toString() +
-                QLatin1String("' is not a valid integer value"));
-}
-
 int LeerParte(QStringView texto, int maximo)
 {
     const int valor = LeerEntero(texto);
     if (valor < 0 || valor > maximo)
-        throw Error(QStringLiteral("Invalid argument to time encode"));
+        LanzarTiempoNoValido();
     return valor;
 }
 
@@ -76,20 +71,20 @@ int LeerEntero(QStringView texto)
         ++i;
     }
     if (i == texto.size())
-        EnteroNoValido(texto);
+        LanzarEnteroNoValido(texto);
     qint64 valor = 0;
     for (; i < texto.size(); ++i) {
         const char16_t c = texto[i].unicode();
         if (c < u'0' || c > u'9')
-            EnteroNoValido(texto);
+            LanzarEnteroNoValido(texto);
         valor = valor * 10 + (c - u'0');
         if (valor > qint64(std::numeric_limits<int>::max()) + 1)
-            EnteroNoValido(texto);
+            LanzarEnteroNoValido(texto);
     }
     if (negativo)
         valor = -valor;
     if (valor > std::numeric_limits<int>::max())
-        EnteroNoValido(texto);
+        LanzarEnteroNoValido(texto);
     return int(valor);
 }
 

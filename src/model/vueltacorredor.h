@@ -42,7 +42,7 @@ QString FormatearLineaVuelta(int numero, const QString &nombre, int vuelta, doub
                              double tiempoVuelta, const QString &texto, int rnk);
 
 // Decimal integer conversion of the lap line: optional sign, blanks before, nothing after.
-// Throws quenlap::Error "'<texto>' is not a valid integer value".
+// Throws quenlap::Error "'<texto>' no es un valor entero válido" (texto quoted by Cita).
 int LeerEntero(QStringView texto);
 // Removes every character up to U+0020 at both ends.
 QStringView Recortar(QStringView texto);

@@ -3,6 +3,8 @@
 #include "base/error.h"
 #include "base/errorreporter.h"
 
+#include <QCoreApplication>
+#include <QMetaMethod>
 #include <QPointer>
 #include <QTcpSocket>
 
@@ -84,7 +86,8 @@ void ClientSocket::setHost(const QString &host)
     if (host == hostName)
         return;
     if (active)
-        throw Error(QStringLiteral("Cannot change the host of an active connection"));
+        throw Error(QCoreApplication::translate(
+            "quenlap::ClientSocket", "No se puede cambiar el equipo de una conexión activa"));
     hostName = host;
 }
 
@@ -93,7 +96,8 @@ void ClientSocket::setPort(quint16 port)
     if (port == portNumber)
         return;
     if (active)
-        throw Error(QStringLiteral("Cannot change the port of an active connection"));
+        throw Error(QCoreApplication::translate(
+            "quenlap::ClientSocket", "No se puede cambiar el puerto de una conexión activa"));
     portNumber = port;
 }
 
@@ -236,7 +240,14 @@ void ClientSocket::onError()
         operation = Operation::None;
     if (error == QAbstractSocket::HostNotFoundError && wasConnecting) {
         active = false;
-        ErrorReporter::report(socket->errorString());
+        const QString message =
+            QCoreApplication::translate("quenlap::ClientSocket", "%1: %2, puerto %3")
+                .arg(socket->errorString(), hostName)
+                .arg(portNumber);
+        if (isSignalConnected(QMetaMethod::fromSignal(&ClientSocket::lookupFailed)))
+            ErrorReporter::guard([&] { emit lookupFailed(message); });
+        else
+            ErrorReporter::report(message);
         notify(&ClientSocket::disconnected);
         return;
     }
@@ -244,6 +255,13 @@ void ClientSocket::onError()
     raiseError(errorEvent, windowsCode(error));
     if (!self)
         return;
+    // A failed connect is over, whatever state Qt leaves the socket in: the next open() starts a
+    // new attempt instead of finding the socket still active.
+    if (wasConnecting && !connectionOpen) {
+        socket->abort();
+        active = false;
+        return;
+    }
     if (socket->state() == QAbstractSocket::UnconnectedState) {
         if (connectionOpen)
             onDisconnected();
@@ -256,10 +274,12 @@ void ClientSocket::raiseError(SocketErrorEvent errorEvent, int errorCode)
     int code = errorCode;
     const bool handled = ErrorReporter::guard([&] { emit errorOccurred(errorEvent, code); });
     if (handled && code != 0)
-        ErrorReporter::report(QStringLiteral("Socket error %1 (%2), on operation %3")
-                                  .arg(code)
-                                  .arg(socket->errorString())
-                                  .arg(int(errorEvent)));
+        ErrorReporter::report(
+            QCoreApplication::translate("quenlap::ClientSocket",
+                                        "Error de socket %1 (%2) en la operación %3")
+                .arg(code)
+                .arg(socket->errorString())
+                .arg(int(errorEvent)));
 }
 
 void ClientSocket::notify(void (ClientSocket::*signal)())

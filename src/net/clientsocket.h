@@ -111,6 +111,10 @@ signals:
     // errorCode is a Windows Sockets number; a receiver that handles the error sets it to 0.
     // A code left non-zero is handed to ErrorReporter.
     void errorOccurred(quenlap::SocketErrorEvent errorEvent, int &errorCode);
+    // The host name could not be resolved; message names host and port. Raised before the
+    // disconnect notification that ends the attempt. Without a receiver the message goes to
+    // ErrorReporter.
+    void lookupFailed(const QString &message);
 
 private:
     void wire();

@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "base/errorreporter.h"
 #include "base/racetime.h"
+#include "base/textoerror.h"
 #include "net/logger.h"
 
 #include <optional>
@@ -50,7 +51,7 @@ int EnteroEstricto(QByteArrayView texto)
 {
     if (const auto valor = Entero(texto))
         return *valor;
-    throw Error(QStringLiteral("'%1' is not a valid integer value").arg(QLatin1String(texto)));
+    LanzarEnteroNoValido(texto);
 }
 
 int TipoDe(QByteArrayView texto)
@@ -101,6 +102,11 @@ void TDSRouter::Log(QByteArrayView Texto)
 void TDSRouter::Limpiar()
 {
     pendiente.clear();
+    // The line being dropped belonged to the text just thrown away: what comes next (a new
+    // connection's first record) starts clean.
+    descartando = false;
+    crDescartado = false;
+    bytesDescartados = 0;
 }
 
 int TDSRouter::Procesar(QByteArrayView Data)
@@ -192,7 +198,7 @@ void TDSRouter::LeerLAP(QByteArrayView resto)
         vueltaRapida = Separar(resto, '#') == "1";
     } catch (const Error &error) {
         Log("Excepcion analizando trama LAP : [" + resto.toByteArray() + "]. " +
-            error.message().toLatin1());
+            error.message().toLocal8Bit());
     }
 }
 
@@ -206,7 +212,7 @@ double TDSRouter::LeerTiempoDS(QByteArrayView texto)
     const int milisegundos = diezmilesimas / 10;
     if (horas < 0 || horas > 23 || minutos < 0 || minutos > 59 || segundos < 0 || segundos > 59 ||
         diezmilesimas < 0 || milisegundos > 999)
-        throw Error(QStringLiteral("Invalid argument to time encode"));
+        LanzarTiempoNoValido();
     const qint64 total = ((qint64(horas) * 60 + minutos) * 60 + segundos) * 1000 + milisegundos;
     return MsToDias(double(total));
 }

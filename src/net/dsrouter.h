@@ -49,7 +49,7 @@ public:
     // Writes one line to the DS Router log, creating the log on first use. A log that fails to
     // write is reported once and closed, so the feed itself goes on.
     void Log(QByteArrayView Texto);
-    // Drops the text not yet cut into records.
+    // Drops the text not yet cut into records, and ends the dropping of an overlong line.
     void Limpiar();
 
     const QByteArray &Pendiente() const { return pendiente; }

@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 
 #include <curl/curl.h>
@@ -57,7 +58,9 @@ void THttpDownload::Descargar(const QByteArray &Url, QIODevice &Destino) const
     const std::unique_ptr<CURL, CurlDeleter> cliente(IniciarCliente());
     Destino.seek(0);
     if (!cliente)
-        throw Error(QStringLiteral("Cannot start WinInet. Internet Explorer must be installed."));
+        throw Error(QCoreApplication::translate(
+            "quenlap::THttpDownload",
+            "Cannot start WinInet. Internet Explorer must be installed."));
 
     // Always fetched afresh, as a forced reload would.
     curl_slist *cabeceras = curl_slist_append(nullptr, "Cache-Control: no-cache");
@@ -88,18 +91,23 @@ void THttpDownload::Descargar(const QByteArray &Url, QIODevice &Destino) const
 
     const QString url = QString::fromLatin1(Url);
     if (transfer.demasiadoGrande || resultado == CURLE_FILESIZE_EXCEEDED)
-        throw Error(QStringLiteral("URL %1 is larger than 64 MiB").arg(url));
+        throw Error(
+            QCoreApplication::translate("quenlap::THttpDownload", "La URL %1 ocupa más de 64 MiB")
+                .arg(url));
     if (transfer.fallaDestino)
-        throw Error(QStringLiteral("Cannot write the content of URL %1: %2")
+        throw Error(QCoreApplication::translate("quenlap::THttpDownload",
+                                                "No se puede guardar el contenido de la URL %1: %2")
                         .arg(url, Destino.errorString()));
     long respuesta = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &respuesta);
     if (resultado != CURLE_OK && respuesta == 0)
-        throw Error(QStringLiteral("Cannot open URL %1").arg(url));
+        throw Error(
+            QCoreApplication::translate("quenlap::THttpDownload", "Cannot open URL %1").arg(url));
     // A transfer cut after the server answered would hand a shortened archive or picture to a
     // caller that cannot tell: say so instead.
     if (resultado != CURLE_OK)
-        throw Error(QStringLiteral("Download of URL %1 was interrupted: %2")
+        throw Error(QCoreApplication::translate("quenlap::THttpDownload",
+                                                "La descarga de la URL %1 se interrumpió: %2")
                         .arg(url, QString::fromLocal8Bit(curl_easy_strerror(resultado))));
 }
 

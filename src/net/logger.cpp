@@ -4,8 +4,12 @@
 #include "base/formatw.h"
 #include "base/racetime.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
 
 namespace quenlap {
 
@@ -18,6 +22,22 @@ const QByteArray FinLinea = QByteArrayLiteral("\r\n");
 QByteArray Repetir(char c, qsizetype veces)
 {
     return QByteArray(qMax<qsizetype>(veces, 0), c);
+}
+
+// Day and month names and separators of any language: the system's 8-bit text (UTF-8 here),
+// never "?" for what Latin-1 lacks.
+QByteArray Texto8Bits(const QString &texto)
+{
+    return texto.toLocal8Bit();
+}
+
+// The system's reason when it gave one: a short write leaves Qt's own text at "Unknown error".
+[[noreturn]] void FalloEscritura(const QString &fichero, const QFile &file, int codigo)
+{
+    const QString motivo =
+        codigo != 0 ? QString::fromLocal8Bit(std::strerror(codigo)) : file.errorString();
+    throw Error(QCoreApplication::translate("quenlap::TLogger", "Error de E/S escribiendo %1: %2")
+                    .arg(fichero, motivo));
 }
 
 } // namespace
@@ -69,13 +89,13 @@ void TLogger::Abrir()
 
 QByteArray TLogger::Banner() const
 {
-    const QByteArray fecha = LongDate(Ahora(), formato).toLatin1();
+    const QString fecha = LongDate(Ahora(), formato);
     const QByteArray vacia = '*' + Repetir(' ', AnchoBanner - 2) + '*' + FinLinea;
     const QByteArray asteriscos = Repetir('*', AnchoBanner) + FinLinea;
 
     QByteArray banner = FinLinea + asteriscos + vacia;
-    banner += "* " + titulo + Repetir(' ', AnchoBanner - 4 - titulo.size() - fecha.size()) + fecha +
-              " *" + FinLinea;
+    banner += "* " + titulo + Repetir(' ', AnchoBanner - 4 - titulo.size() - fecha.size()) +
+              Texto8Bits(fecha) + " *" + FinLinea;
     banner += vacia + asteriscos + FinLinea;
     banner += QByteArray(TextoColumnas) + FinLinea;
     banner += Repetir('=', AnchoBanner);
@@ -91,8 +111,9 @@ void TLogger::Escribir(QByteArrayView Texto)
     if (!Activo())
         return;
     const QString momento = FormatDateTime(u"yyyy/mm/dd hh:nn:ss", Ahora(), formato);
-    const QString linea = FormatW(formato, u"%19s --> %s", {momento, QString::fromLatin1(Texto)});
-    addlinea(linea.toLatin1());
+    // The entry's own bytes go to the file as they came.
+    const QString sello = FormatW(formato, u"%19s --> ", {momento});
+    addlinea(Texto8Bits(sello) + Texto.toByteArray());
     Vaciar();
 }
 
@@ -102,16 +123,16 @@ void TLogger::addlinea(QByteArrayView Linea)
         return;
     QByteArray completa(Linea.data(), Linea.size());
     completa += FinLinea;
+    errno = 0;
     if (file.write(completa) != completa.size())
-        throw Error(
-            QStringLiteral("I/O error writing %1: %2").arg(nombreFichero, file.errorString()));
+        FalloEscritura(nombreFichero, file, errno);
 }
 
 void TLogger::Vaciar()
 {
+    errno = 0;
     if (!file.flush())
-        throw Error(
-            QStringLiteral("I/O error writing %1: %2").arg(nombreFichero, file.errorString()));
+        FalloEscritura(nombreFichero, file, errno);
 }
 
 void TLogger::ComprobarTamano()

@@ -4,6 +4,8 @@
 #include "base/formatw.h"
 #include "base/hex.h"
 
+#include <QCoreApplication>
+
 namespace quenlap::MensajesTarvel {
 
 namespace {
@@ -30,8 +32,9 @@ QString CrearLogon(QStringView usuario, QStringView clave)
 {
     constexpr qsizetype MaximoCampo = 0xFFFF;
     if (usuario.size() > MaximoCampo || clave.size() > MaximoCampo)
-        throw Error(QStringLiteral("Logon user name or password longer than %1 characters")
-                        .arg(MaximoCampo));
+        throw Error(
+            QCoreApplication::translate("mensajestarvel", "Usuario o clave de más de %1 caracteres")
+                .arg(MaximoCampo));
     return FormatW(u"%.4x%.4x%s%.4x%s",
                    {int(Logon), qint64(usuario.size()), usuario, qint64(clave.size()), clave});
 }
@@ -140,7 +143,10 @@ qint32 LectorCampos::Numero(qint64 offset, int ancho) const
 QString LectorCampos::Texto(qint64 offset, qint64 longitud) const
 {
     if (longitud < 0)
-        throw Error(QStringLiteral("Negative field length %1 at %2").arg(longitud).arg(offset));
+        throw Error(QCoreApplication::translate("mensajestarvel",
+                                                "Longitud de campo negativa %1 en la posición %2")
+                        .arg(longitud)
+                        .arg(offset));
     return campo(offset, longitud).toString();
 }
 

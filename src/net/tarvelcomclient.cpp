@@ -2,7 +2,10 @@
 
 #include "base/error.h"
 #include "base/errorreporter.h"
+#include "base/textoerror.h"
 #include "textoutf16.h"
+
+#include <QMetaMethod>
 
 #include <exception>
 
@@ -42,15 +45,24 @@ void TTarvelComClient::CrearSocket()
     connect(socket, &ClientSocket::readable, this, &TTarvelComClient::SocketRead);
     connect(socket, &ClientSocket::writable, this, &TTarvelComClient::SocketWrite);
     connect(socket, &ClientSocket::errorOccurred, this, &TTarvelComClient::SocketError);
+    connect(socket, &ClientSocket::lookupFailed, this, &TTarvelComClient::EquipoNoEncontrado);
 }
 
 void TTarvelComClient::Conectar(const QString &Host, int Port)
 {
     if (Port < 0 || Port > 65535)
-        throw Error(QStringLiteral("Invalid port %1").arg(Port));
+        throw Error(TextoPuertoNoValido(Port));
     socket->setHost(Host);
     socket->setPort(quint16(Port));
     socket->open();
+}
+
+void TTarvelComClient::EquipoNoEncontrado(const QString &mensaje)
+{
+    if (isSignalConnected(QMetaMethod::fromSignal(&TTarvelComClient::OnEquipoNoEncontrado)))
+        emit OnEquipoNoEncontrado(mensaje);
+    else
+        ErrorReporter::report(mensaje);
 }
 
 void TTarvelComClient::Desconectar()

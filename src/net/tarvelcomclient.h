@@ -50,6 +50,9 @@ public:
 signals:
     void OnConnect(quenlap::TConexion *Conexion);
     void OnDisconnect();
+    // The host name could not be resolved (see ClientSocket::lookupFailed); without a receiver
+    // the message goes to ErrorReporter.
+    void OnEquipoNoEncontrado(const QString &mensaje);
 
 protected:
     void SocketWrite() override;
@@ -60,6 +63,7 @@ private:
     void CrearSocket();
     void SocketConnect();
     void SocketDisconnect();
+    void EquipoNoEncontrado(const QString &mensaje);
     void ReleaseSocket();
 
     QPointer<ClientSocket> socket;

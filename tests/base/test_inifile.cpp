@@ -35,6 +35,8 @@ private slots:
     void encodings_data();
     void encodings();
     void windows1252WithAccents();
+    void asciiStaysWindows1252_data();
+    void asciiStaysWindows1252();
     void characterOutsideCodePageKeepsEverything();
     void nothingCached();
     void sections();
@@ -278,6 +280,46 @@ void TestIniFile::windows1252WithAccents()
     const IniFile ini(path);
     QCOMPARE(ini.readString(QStringLiteral("CONFIGURACION"), QStringLiteral("Nombre"), QString()),
              QStringLiteral("Configuración € “ok”"));
+}
+
+void TestIniFile::asciiStaysWindows1252_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<int>("encoding");
+    QTest::newRow("ASCII file, accented value")
+        << QByteArray("[CONFIGURACION]\r\nIdioma=es\r\n") << QStringLiteral("José")
+        << QByteArray("[CONFIGURACION]\r\nIdioma=es\r\nNombre=Jos\xE9\r\n")
+        << int(Codificacion::Cp1252);
+    QTest::newRow("new file, accented value")
+        << QByteArray() << QStringLiteral("José")
+        << QByteArray("[CONFIGURACION]\r\nNombre=Jos\xE9\r\n") << int(Codificacion::Cp1252);
+    QTest::newRow("UTF-8 file stays UTF-8")
+        << QByteArray("[CONFIGURACION]\r\nIdioma=espa\xC3\xB1ol\r\n") << QStringLiteral("José")
+        << QByteArray("[CONFIGURACION]\r\nIdioma=espa\xC3\xB1ol\r\nNombre=Jos\xC3\xA9\r\n")
+        << int(Codificacion::Utf8);
+    QTest::newRow("ASCII file, value outside the code page")
+        << QByteArray("[CONFIGURACION]\r\nIdioma=es\r\n") << QStringLiteral("中文")
+        << BytesDeTexto(u"[CONFIGURACION]\r\nIdioma=es\r\nNombre=中文\r\n", Codificacion::Utf16LE)
+        << int(Codificacion::Utf16LE);
+}
+
+// The Windows product reads a file without a mark as Windows-1252: one that is not UTF-8 already
+// does not become UTF-8.
+void TestIniFile::asciiStaysWindows1252()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, value);
+    QFETCH(int, encoding);
+    if (!before.isNull())
+        write(before);
+    IniFile ini(path);
+    ini.writeString(QStringLiteral("CONFIGURACION"), QStringLiteral("Nombre"), value);
+    QTEST(contents(), "after");
+    QCOMPARE(int(TextoDeBytes(contents()).codificacion), encoding);
+    QCOMPARE(ini.readString(QStringLiteral("CONFIGURACION"), QStringLiteral("Nombre"), QString()),
+             value);
 }
 
 void TestIniFile::characterOutsideCodePageKeepsEverything()

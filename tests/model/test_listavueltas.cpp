@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace quenlap;
 
 namespace {
@@ -207,7 +209,7 @@ void TestListaVueltas::finDeVueltas()
     QCOMPARE(Mensaje([&] {
                  conBlanco.CargarLineas(otros, Con(TresVueltas(), {QStringLiteral("-1 ")}));
              }),
-             QStringLiteral("Error en linea (4). '-1 ' is not a valid integer value"));
+             QStringLiteral("Error en linea (4). '-1 ' no es un valor entero válido"));
     QCOMPARE(conBlanco.Count(), 3);
 }
 
@@ -234,7 +236,7 @@ void TestListaVueltas::errores_data()
     QTest::addColumn<int>("leidas");
 
     const QString malo = QStringLiteral("7\tAna\t3\t00:04:12.500\t01:23.456\tX\tRnk x");
-    const QString sufijo = QStringLiteral("'x' is not a valid integer value");
+    const QString sufijo = QStringLiteral("'x' no es un valor entero válido");
     QTest::newRow("plano, linea 5") << Con(Con(TresVueltas(), {TresVueltas()[0]}), {malo})
                                     << QStringLiteral("Error en linea (5). ") + sufijo << 4;
     QTest::newRow("cabecera, linea 3")
@@ -245,7 +247,7 @@ void TestListaVueltas::errores_data()
                {QString(), QString(), QString(), QString(), QString(), QString(), QString(), malo})
         << QStringLiteral("Error en linea (13). ") + sufijo << 3;
     QTest::newRow("primera linea vacia")
-        << QStringList{QString()} << "Error en linea (1). '' is not a valid integer value" << 0;
+        << QStringList{QString()} << "Error en linea (1). '' no es un valor entero válido" << 0;
 }
 
 void TestListaVueltas::errores()
@@ -433,6 +435,10 @@ void TestListaVueltas::entradaAleatoria()
     TListaVueltas lista;
     const QString mensaje = Mensaje([&] { lista.CargarFichero(ruta, coches); });
     QVERIFY2(mensaje.startsWith(QStringLiteral("Error en linea (")), qPrintable(mensaje));
+    // One short line whatever the file holds.
+    QVERIFY2(mensaje.size() < 200, qPrintable(mensaje.left(200)));
+    QVERIFY(
+        std::none_of(mensaje.begin(), mensaje.end(), [](QChar c) { return c.unicode() < 0x20; }));
 }
 
 QTEST_GUILESS_MAIN(TestListaVueltas)

@@ -124,8 +124,8 @@ void TestVueltaCorredor::leerLineaFalla_data()
     QTest::addColumn<QString>("linea");
     QTest::addColumn<QString>("mensaje");
 
-    const QString entero = QStringLiteral("is not a valid integer value");
-    const QString hora = QStringLiteral("Invalid argument to time encode");
+    const QString entero = QStringLiteral("no es un valor entero válido");
+    const QString hora = QStringLiteral("Valor no válido para un tiempo");
     QTest::newRow("vacia") << QString() << QStringLiteral("'' ") + entero;
     QTest::newRow("blanco tras el numero")
         << Linea(u"7 |Ana|3|00:04:12.500|01:23.456|X|Rnk 2") << QStringLiteral("'7 ' ") + entero;
@@ -155,6 +155,13 @@ void TestVueltaCorredor::leerLineaFalla_data()
                                   << QStringLiteral("'' ") + entero;
     QTest::newRow("fin de vueltas con blanco")
         << QStringLiteral("-1 ") << QStringLiteral("'-1 ' ") + entero;
+    // Quoted texts are cut short and show control characters as escapes.
+    QTest::newRow("campo enorme") << QString(2 * 1024 * 1024, u'7')
+                                  << QStringLiteral("'%1…' ").arg(QString(40, u'7')) + entero;
+    QTest::newRow("caracteres de control")
+        << QStringLiteral("7\x1B[2J\r") << QStringLiteral("'7\\x1B[2J\\r' ") + entero;
+    QTest::newRow("separador de linea")
+        << QStringLiteral("7\u2028x") << QStringLiteral("'7\\u2028x' ") + entero;
 }
 
 void TestVueltaCorredor::leerLineaFalla()

@@ -49,6 +49,7 @@ private slots:
     void dosRegistrosEnUnaPieza();
     void lineaSinFinQuedaPendiente();
     void limpiarDescartaPendiente();
+    void limpiarTerminaElDescarte();
     void logGuardaLasPiezasTalCual();
     void sinUsoNoCreaLog();
     void limiteDePendiente_data();
@@ -312,6 +313,16 @@ void TestDsRouter::limpiarDescartaPendiente()
     router.Limpiar();
     QVERIFY(router.Pendiente().isEmpty());
     QCOMPARE(router.Procesar("#1\r\n"), 0);
+}
+
+// A connection lost in the middle of an overlong line: the next connection's first record counts.
+void TestDsRouter::limpiarTerminaElDescarte()
+{
+    TDSRouter router(reloj);
+    QCOMPARE(Notificacion(router, QByteArray(TDSRouter::MaxPendiente + 1, 'A')), QList<int>());
+    router.Limpiar();
+    QCOMPARE(Notificacion(router, "ST2#1\r\nLAP#1#2#3#0:00:04:5000#0#0\r\n"), QList<int>({2, 4}));
+    QVERIFY(router.Pendiente().isEmpty());
 }
 
 void TestDsRouter::logGuardaLasPiezasTalCual()

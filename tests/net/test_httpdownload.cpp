@@ -220,7 +220,7 @@ void TestHttpDownload::demasiadoGrande()
         QFAIL("no error raised");
     } catch (const Error &error) {
         QCOMPARE(error.message(),
-                 QStringLiteral("URL %1 is larger than 64 MiB").arg(QLatin1String(url)));
+                 QStringLiteral("La URL %1 ocupa más de 64 MiB").arg(QLatin1String(url)));
     }
     QVERIFY(destino.size() <= THttpDownload::MaxBytes);
     QCOMPARE(destino.pos(), qint64(0));
@@ -238,7 +238,7 @@ void TestHttpDownload::interrumpida()
         THttpDownload(QByteArrayLiteral("Quenlap")).Descargar(Url(servidor.Puerto()), destino);
         QFAIL("a shortened download was reported as done");
     } catch (const Error &error) {
-        QVERIFY2(error.message().startsWith(QStringLiteral("Download of URL ")),
+        QVERIFY2(error.message().startsWith(QStringLiteral("La descarga de la URL ")),
                  qPrintable(error.message()));
     }
 }

@@ -1,4 +1,5 @@
 #include "base/clock.h"
+#include "base/error.h"
 #include "base/formatsettings.h"
 #include "base/racetime.h"
 #include "common/testsupport.h"
@@ -6,8 +7,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 
 using namespace quenlap;
 
@@ -39,6 +46,9 @@ private slots:
     void init();
 
     void banner();
+    void nombresFueraDeLatin1_data();
+    void nombresFueraDeLatin1();
+    void escrituraFallidaDiceElMotivo();
     void lineaDeEntrada();
     void reabrirAnadeBanner();
     void rotacion_data();
@@ -86,6 +96,54 @@ void TestLogger::banner()
     QCOMPARE(SinCR(lineas[6]), QByteArray());
     QCOMPARE(SinCR(lineas[7]), QByteArray("  FECHA      HORA        TEXTO"));
     QCOMPARE(SinCR(lineas[8]), QByteArray(120, '='));
+}
+
+void TestLogger::nombresFueraDeLatin1_data()
+{
+    QTest::addColumn<QLocale>("idioma");
+    QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain);
+    QTest::newRow("Greek") << QLocale(QLocale::Greek, QLocale::Greece);
+    QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia);
+}
+
+// Day and month names of any language reach the file whole, and the line keeps 120 characters.
+void TestLogger::nombresFueraDeLatin1()
+{
+    QFETCH(QLocale, idioma);
+    const FormatSettings formato = FormatSettings::fromLocale(idioma);
+    const QString ruta = Ruta(QStringLiteral("x.log"));
+    TLogger logger(ruta, 10000, true, "DSRouter", reloj, formato);
+    const QString dia = idioma.dayName(3, QLocale::LongFormat);
+    const QString mes = idioma.monthName(12, QLocale::LongFormat);
+
+    const QString linea = QString::fromUtf8(SinCR(Lineas(ruta)[3]));
+    QVERIFY2(linea.contains(dia) && linea.contains(mes), qPrintable(linea));
+    QVERIFY(!linea.contains(QLatin1Char('?')));
+    QCOMPARE(linea.size(), 120);
+}
+
+// A write that fails says why, in the system's words.
+void TestLogger::escrituraFallidaDiceElMotivo()
+{
+    const QString ruta = Ruta(QStringLiteral("x.log"));
+    TLogger logger(ruta, 0, true, "T", reloj);
+    QVERIFY(logger.Activo());
+    rlimit antes{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &antes), 0);
+    const auto senal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limite = antes;
+    limite.rlim_cur = rlim_t(QFileInfo(ruta).size() + 10);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limite), 0);
+    QString mensaje;
+    try {
+        logger.Escribir(QByteArray(100, 'x'));
+    } catch (const Error &error) {
+        mensaje = error.message();
+    }
+    setrlimit(RLIMIT_FSIZE, &antes);
+    std::signal(SIGXFSZ, senal);
+    QVERIFY2(mensaje.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(mensaje));
+    QVERIFY(mensaje.contains(ruta));
 }
 
 void TestLogger::lineaDeEntrada()

@@ -36,15 +36,23 @@ int EjecutarVisor(QApplication &app, const QStringList &argumentos, const Clock 
     FijarVozCarrera(&lectura);
     principal.PonerVentanaLectura(&lectura);
 
-    principal.ProcesarArgumentos(argumentos);
+    // The frame is up before the arguments are handled, and the splash, which stays on top, goes
+    // before any error box: a box opens over the frame, never under the splash.
     principal.show();
-    splash->raise();
+    ui::MessageBox::setBeforeShow([&splash] { splash.reset(); });
+    principal.ProcesarArgumentos(argumentos);
+    if (splash)
+        splash->raise();
 
-    QTimer::singleShot(opciones.esperaSplashMs, &principal, [&splash] { splash.reset(); });
+    QTimer::singleShot(opciones.esperaSplashMs, &principal, [&splash] {
+        ui::MessageBox::setBeforeShow({});
+        splash.reset();
+    });
     if (opciones.salirTrasMs > 0)
         QTimer::singleShot(opciones.salirTrasMs, &principal, &QWidget::close);
     const int resultado = app.exec();
     FijarVozCarrera(nullptr);
+    ui::MessageBox::setBeforeShow({});
     ErrorReporter::setHandler({});
     return resultado;
 }

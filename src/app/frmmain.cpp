@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFrame>
@@ -169,42 +170,39 @@ QString TFrmMain::LeerLogo() const
         .readString(QStringLiteral("Monitor"), QStringLiteral("Logo"), QString());
 }
 
-TFrmListaVueltas *TFrmMain::CrearVentanaCarrera()
+TFrmListaVueltas *TFrmMain::MostrarVentanaCarrera(std::unique_ptr<TFrmListaVueltas> ventana)
 {
-    auto *ventana = new TFrmListaVueltas(reloj);
-    QMdiSubWindow *marco = Area->addSubWindow(ventana);
+    QMdiSubWindow *marco = Area->addSubWindow(ventana.release());
     marco->setAttribute(Qt::WA_DeleteOnClose);
     marco->showMaximized();
-    return ventana;
+    return qobject_cast<TFrmListaVueltas *>(marco->widget());
 }
 
-void TFrmMain::DestruirVentanaCarrera(TFrmListaVueltas *ventana)
-{
-    // Freed, not closed: a window that never got its source has nothing to save.
-    std::unique_ptr<QWidget> marco(ventana->parentWidget());
-    Area->removeSubWindow(marco.get());
-}
-
-TFrmListaVueltas *TFrmMain::PrepararVentana(const char *textoError,
+TFrmListaVueltas *TFrmMain::PrepararVentana(const char *textoError, const QString &origen,
                                             const std::function<void(TFrmListaVueltas &)> &preparar)
 {
-    TFrmListaVueltas *ventana = CrearVentanaCarrera();
+    // Joins the frame only once it has its source: a window that fails never shows, so the one
+    // the user is watching keeps its state (maximised or not).
+    auto ventana = std::make_unique<TFrmListaVueltas>(reloj);
     try {
         ventana->PonerLogo(LeerLogo());
         preparar(*ventana);
-        return ventana;
     } catch (const std::exception &error) {
         const auto *propio = dynamic_cast<const Error *>(&error);
         const QString mensaje = propio ? propio->message() : QString::fromLocal8Bit(error.what());
-        DestruirVentanaCarrera(ventana);
-        ui::MessageBox::error(this, TextoRecurso(textoError) + QStringLiteral(". ") + mensaje);
+        // Freed, not closed: a window that never got its source has nothing to save.
+        ventana.reset();
+        const QString donde = origen.isEmpty() ? QString() : origen + QStringLiteral(": ");
+        ui::MessageBox::error(this,
+                              TextoRecurso(textoError) + QStringLiteral(". ") + donde + mensaje);
+        return nullptr;
     }
-    return nullptr;
+    return MostrarVentanaCarrera(std::move(ventana));
 }
 
 TFrmListaVueltas *TFrmMain::AbrirFicheroDatos(const QString &Fichero)
 {
-    return PrepararVentana(Recursos::ErrorCargandoFichero,
+    return PrepararVentana(Recursos::ErrorCargandoFichero, QDir::toNativeSeparators(Fichero),
                            [&](TFrmListaVueltas &ventana) { ventana.AbrirFichero(Fichero); });
 }
 
@@ -221,24 +219,26 @@ TFrmListaVueltas *TFrmMain::ConectarATarvel(const QString &host, int puerto,
                                             const QByteArray &urlPista, bool reconectar)
 {
     const CursorOcupado cursor;
-    return PrepararVentana(Recursos::ErrorConectandoTarvel, [&](TFrmListaVueltas &ventana) {
-        ventana.PanelCarrera->show();
-        ventana.Reconectar = reconectar;
-        ventana.ConectarTarvel(host, puerto, Latin1(MensajesTarvel::UsuarioFijo),
-                               Latin1(MensajesTarvel::ClaveFijo));
-        ventana.PonerUrlPista(urlPista);
-        ventana.MostrarPista(false);
-    });
+    return PrepararVentana(
+        Recursos::ErrorConectandoTarvel, QString(), [&](TFrmListaVueltas &ventana) {
+            ventana.PanelCarrera->show();
+            ventana.Reconectar = reconectar;
+            ventana.ConectarTarvel(host, puerto, Latin1(MensajesTarvel::UsuarioFijo),
+                                   Latin1(MensajesTarvel::ClaveFijo));
+            ventana.PonerUrlPista(urlPista);
+            ventana.MostrarPista(false);
+        });
 }
 
 TFrmListaVueltas *TFrmMain::ConectarADSRouter(const QString &host, int puerto, bool reconectar)
 {
-    return PrepararVentana(Recursos::ErrorConectandoTarvel, [&](TFrmListaVueltas &ventana) {
-        ventana.PanelCarrera->show();
-        ventana.Reconectar = reconectar;
-        ventana.DisposicionDSRouter();
-        ventana.ConectarDSRouter(host, puerto);
-    });
+    return PrepararVentana(Recursos::ErrorConectandoTarvel, QString(),
+                           [&](TFrmListaVueltas &ventana) {
+                               ventana.PanelCarrera->show();
+                               ventana.Reconectar = reconectar;
+                               ventana.DisposicionDSRouter();
+                               ventana.ConectarDSRouter(host, puerto);
+                           });
 }
 
 QList<TFrmListaVueltas *> TFrmMain::VentanasCarrera() const

@@ -108,12 +108,13 @@ private:
     void ConstruirMenuIdiomas();
     void ActualizarListaVentanas();
     void PonerModoPantallaFija();
-    TFrmListaVueltas *CrearVentanaCarrera();
-    // A new race window with its logo, set up by preparar; when that fails the window goes and
-    // the user reads textoError, ". " and the reason.
-    TFrmListaVueltas *PrepararVentana(const char *textoError,
+    // Puts a prepared race window into the frame, maximised.
+    TFrmListaVueltas *MostrarVentanaCarrera(std::unique_ptr<TFrmListaVueltas> ventana);
+    // A new race window with its logo, set up by preparar, shown only when that succeeds; when
+    // it fails the window goes and the user reads textoError, ". ", origen (the file) and the
+    // reason.
+    TFrmListaVueltas *PrepararVentana(const char *textoError, const QString &origen,
                                       const std::function<void(TFrmListaVueltas &)> &preparar);
-    void DestruirVentanaCarrera(TFrmListaVueltas *ventana);
     QString LeerLogo() const;
 
     const Clock &reloj;

@@ -5,6 +5,7 @@
 #include "base/error.h"
 #include "base/errorreporter.h"
 #include "base/racetime.h"
+#include "base/textoerror.h"
 #include "model/clasificacion.h"
 #include "model/coche.h"
 #include "model/copiacarrera.h"
@@ -166,6 +167,8 @@ void TFrmListaVueltas::CrearComponentes()
         StatusBar[i]->setMinimumWidth(anchos[i]);
         statusBar()->addWidget(StatusBar[i], i + 1 == StatusBar.size() ? 1 : 0);
     }
+    EstadoConexion = new QLabel(this);
+    statusBar()->addPermanentWidget(EstadoConexion);
     StatusBar[1]->setText(QStringLiteral("0"));
     StatusBar[3]->setText(QStringLiteral("0"));
     StatusBar[5]->setText(QStringLiteral("0"));
@@ -191,6 +194,8 @@ void TFrmListaVueltas::CrearComponentes()
     TClienteTarvel *cliente = Tarvel.get();
     connect(cliente, &TClienteTarvel::OnConnect, this, &TFrmListaVueltas::TarvelConnect);
     connect(cliente, &TClienteTarvel::OnDisconnect, this, &TFrmListaVueltas::TarvelDisconnect);
+    connect(cliente, &TClienteTarvel::OnEquipoNoEncontrado, this,
+            &TFrmListaVueltas::EquipoNoEncontrado);
     connect(cliente, &TClienteTarvel::OnSocketError, this,
             [this](TConexion *, SocketErrorEvent evento, int codigo) {
                 TarvelSocketError(evento, codigo);
@@ -214,6 +219,7 @@ void TFrmListaVueltas::CrearComponentes()
     connect(ClienteDS, &ClientSocket::disconnected, this, &TFrmListaVueltas::ClienteDSDisconnect);
     connect(ClienteDS, &ClientSocket::readable, this, &TFrmListaVueltas::ClienteDSRead);
     connect(ClienteDS, &ClientSocket::errorOccurred, this, &TFrmListaVueltas::ClienteDSError);
+    connect(ClienteDS, &ClientSocket::lookupFailed, this, &TFrmListaVueltas::EquipoNoEncontrado);
 
     CargarBitmaps();
 }
@@ -315,6 +321,9 @@ void TFrmListaVueltas::PonerTitulo(Titulo nuevo)
     case Titulo::ConectadoDSRouter:
         setWindowTitle(tr("Conectado a DSRouter"));
         break;
+    case Titulo::ReconectandoDSRouter:
+        setWindowTitle(tr("Reconectando a DSRouter"));
+        break;
     }
 }
 
@@ -368,7 +377,7 @@ void TFrmListaVueltas::ConectarDSRouter(const QString &Servidor, int Puerto)
 {
     // A port outside the range would be cut silently into another one.
     if (Puerto < 0 || Puerto > 65535)
-        throw Error(tr("Puerto no válido %1").arg(Puerto));
+        throw Error(TextoPuertoNoValido(Puerto));
     Origen = OrigenDSRouter;
     this->Servidor = Servidor;
     this->Puerto = Puerto;
@@ -454,6 +463,7 @@ void TFrmListaVueltas::RelojTimer()
 
 void TFrmListaVueltas::TarvelConnect()
 {
+    FuenteConectada();
     PonerTitulo(Titulo::ConectadoTarvel);
     Tarvel->EnviarLogon(QString::fromLatin1(Usuario), QString::fromLatin1(Clave));
 }
@@ -473,13 +483,45 @@ void TFrmListaVueltas::TrasPerdida(QTimer &intento)
 {
     if (Cerrando)
         return;
+    const bool intentoFallido = !fuenteConectada;
+    fuenteConectada = false;
     MostrarDesconectado();
-    if (Reconectar)
-        intento.start();
+    if (!Reconectar)
+        return;
+    intento.start();
+    // Attempts that keep failing are one long reconnection; a connection just lost shows
+    // "Desconectado" until the next attempt starts.
+    if (intentoFallido)
+        PonerTituloReconectando();
+}
+
+void TFrmListaVueltas::PonerTituloReconectando()
+{
+    if (Origen == OrigenTarvel)
+        PonerTitulo(Titulo::Reconectando);
+    else if (Origen == OrigenDSRouter)
+        PonerTitulo(Titulo::ReconectandoDSRouter);
+}
+
+void TFrmListaVueltas::FuenteConectada()
+{
+    fuenteConectada = true;
+    equipoAvisado.clear();
+    EstadoConexion->clear();
+}
+
+void TFrmListaVueltas::EquipoNoEncontrado(const QString &mensaje)
+{
+    EstadoConexion->setText(Reconectar ? tr("%1. Reintentando").arg(mensaje) : mensaje);
+    if (mensaje == equipoAvisado)
+        return;
+    equipoAvisado = mensaje;
+    ErrorReporter::report(mensaje);
 }
 
 void TFrmListaVueltas::ClienteDSConnect()
 {
+    FuenteConectada();
     PonerTitulo(Titulo::ConectadoDSRouter);
     Router->Log("**** DSROUTER CONECTADO ****");
 }
@@ -513,15 +555,16 @@ void TFrmListaVueltas::Reconexion()
     if (Cerrando || !Reconectar)
         return;
     ReconectarFuente();
-    if (Origen == OrigenTarvel)
-        PonerTitulo(Titulo::Reconectando);
+    PonerTituloReconectando();
 }
 
 void TFrmListaVueltas::TimerConexionTimer()
 {
     TimerConexion->stop();
-    if (Reconectar && !Cerrando)
-        ReconectarFuente();
+    if (!Reconectar || Cerrando)
+        return;
+    ReconectarFuente();
+    PonerTituloReconectando();
 }
 
 void TFrmListaVueltas::ReconectarFuente()
@@ -536,13 +579,26 @@ void TFrmListaVueltas::ReconectarFuente()
 
 void TFrmListaVueltas::PopupMenu2Popup()
 {
-    Desconectar1->setVisible(Tarvel->Conectado());
+    // Also while attempts are being retried: the user can stop them.
+    const bool reintentando = Reconectar && Origen == OrigenTarvel && !fuenteConectada;
+    Desconectar1->setVisible(Tarvel->Conectado() || reintentando);
+}
+
+void TFrmListaVueltas::DejarDeReconectar()
+{
+    Reconectar = false;
+    TimerConexion->stop();
+    TimerReintento->stop();
 }
 
 void TFrmListaVueltas::Desconectar1Click()
 {
-    Reconectar = false;
+    DejarDeReconectar();
     Tarvel->Desconectar();
+    if (!Tarvel->Conectado()) {
+        EstadoConexion->clear();
+        PonerTitulo(Titulo::Desconectado);
+    }
 }
 
 QSize TFrmListaVueltas::sizeHint() const

@@ -135,6 +135,8 @@ public:
 
     // Status bar panels: "Vueltas", laps, "Corredores", competitors, "Mejor Tiempo", best lap.
     std::array<QLabel *, 6> StatusBar{};
+    // At the right of the status bar: why a live source cannot be reached, while it is retried.
+    QLabel *EstadoConexion = nullptr;
     QTimer *TimerConexion = nullptr;
     // The paced attempt that follows a socket error.
     QTimer *TimerReintento = nullptr;
@@ -205,7 +207,8 @@ private:
         ConectadoTarvel,
         Desconectado,
         Reconectando,
-        ConectadoDSRouter
+        ConectadoDSRouter,
+        ReconectandoDSRouter
     };
 
     void CrearComponentes();
@@ -224,6 +227,13 @@ private:
     // attempt by the given timer (the 3 s one after a loss, the short one after an error).
     void TrasPerdida(QTimer &intento);
     void ReconectarFuente();
+    // Reconectar off and no attempt waiting.
+    void DejarDeReconectar();
+    void PonerTituloReconectando();
+    // A live source is connected (again): what was said of failed attempts no longer holds.
+    void FuenteConectada();
+    // The host name of the live source did not resolve: told once, then retried quietly.
+    void EquipoNoEncontrado(const QString &mensaje);
     void Desconectar1Click();
     void PopupMenu2Popup();
 
@@ -243,6 +253,11 @@ private:
     const Clock &reloj;
     Titulo titulo = Titulo::Inicial;
     QString ficheroAbierto;
+    // The live source has been connected since the last loss; a loss without it is a failed
+    // attempt.
+    bool fuenteConectada = false;
+    // The unresolved-host message already shown since the source last connected.
+    QString equipoAvisado;
 };
 
 } // namespace quenlap

@@ -23,6 +23,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -230,9 +231,15 @@ void TFrmListaVueltas::TarvelTTS(const QString &texto, bool purga)
 
 void TFrmListaVueltas::TarvelLimiteConexion()
 {
+    // Turned away for good: an attempt behind the box would only be turned away again and stack
+    // another box.
+    DejarDeReconectar();
     ui::MessageBox::warning(this, tr("Se alcanzó el límite de conexiones"));
-    // Closed once the socket's own notification has returned: the window frees its client.
-    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    // Closed once the socket's own notification has returned: the window frees its client. In
+    // the main frame it is its frame that closes, or an empty frame would stay behind.
+    auto *marco = qobject_cast<QMdiSubWindow *>(parentWidget());
+    QWidget *cerrar = marco ? static_cast<QWidget *>(marco) : this;
+    QMetaObject::invokeMethod(cerrar, &QWidget::close, Qt::QueuedConnection);
 }
 
 void TFrmListaVueltas::TarvelFinCoche(int coche)

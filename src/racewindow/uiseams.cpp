@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QQueue>
+#include <QRegularExpression>
 
 namespace quenlap::ui {
 
@@ -13,6 +14,7 @@ struct MessageBoxState
     QQueue<QMessageBox::StandardButton> answers;
     std::optional<QMessageBox::StandardButton> answerAll;
     QStringList shown;
+    std::function<void()> beforeShow;
 };
 
 MessageBoxState &boxState()
@@ -44,6 +46,8 @@ QMessageBox::StandardButton MessageBox::show(QWidget *parent, QMessageBox::Icon 
                                              QMessageBox::StandardButtons buttons)
 {
     MessageBoxState &state = boxState();
+    if (state.beforeShow)
+        std::exchange(state.beforeShow, {})();
     state.shown.append(text);
     if (!state.answers.isEmpty())
         return state.answers.dequeue();
@@ -68,12 +72,17 @@ QStringList MessageBox::takeShownTexts()
     return std::exchange(boxState().shown, {});
 }
 
+void MessageBox::setBeforeShow(std::function<void()> hook)
+{
+    boxState().beforeShow = std::move(hook);
+}
+
 QStringList FileDialog::getOpenFileNames(QWidget *parent, const QString &caption,
                                          const QString &filter, const QString &defaultSuffix)
 {
     if (std::optional<QStringList> files = std::exchange(nextFiles(), std::nullopt))
         return *files;
-    QFileDialog dialog(parent, caption, QString(), filter);
+    QFileDialog dialog(parent, caption, QString(), platformFilter(filter));
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setDefaultSuffix(defaultSuffix);
     if (dialog.exec() != QDialog::Accepted)
@@ -84,6 +93,24 @@ QStringList FileDialog::getOpenFileNames(QWidget *parent, const QString &caption
 void FileDialog::setNextFileNames(const QStringList &files)
 {
     nextFiles() = files;
+}
+
+QString FileDialog::platformFilter(const QString &filter)
+{
+    static const QRegularExpression entry(QStringLiteral("^(.*)\\(([^()]*)\\)$"));
+    QStringList entries = filter.split(QStringLiteral(";;"));
+    for (QString &text : entries) {
+        const QRegularExpressionMatch match = entry.match(text);
+        if (!match.hasMatch())
+            continue;
+        QStringList patterns = match.captured(2).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (!patterns.contains(QStringLiteral("*.*")))
+            continue;
+        patterns.replace(patterns.indexOf(QStringLiteral("*.*")), QStringLiteral("*"));
+        text = match.captured(1) + QLatin1Char('(') + patterns.join(QLatin1Char(' ')) +
+               QLatin1Char(')');
+    }
+    return entries.join(QStringLiteral(";;"));
 }
 
 } // namespace quenlap::ui

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -27,6 +28,9 @@ public:
     static void setAnswerAll(std::optional<QMessageBox::StandardButton> answer);
     // Texts of the boxes asked for since the last call, oldest first.
     static QStringList takeShownTexts();
+    // Runs once, before the next box, answered or shown (the start-up removes its splash there,
+    // so that nothing covers the box); an empty function removes it.
+    static void setBeforeShow(std::function<void()> hook);
 };
 
 // File dialogs of the viewer, answered by tests the same way.
@@ -39,6 +43,10 @@ public:
 
     // The next dialog returns these at once (an empty list is a cancel).
     static void setNextFileNames(const QStringList &files);
+
+    // The filter as this platform's dialog needs it: "*.*" means every file on Windows but only
+    // names with a dot here, so it becomes "*".
+    static QString platformFilter(const QString &filter);
 };
 
 } // namespace quenlap::ui

@@ -1,3 +1,4 @@
+#include "app/arranque.h"
 #include "app/frminputserver.h"
 #include "app/frmmain.h"
 #include "app/splash.h"
@@ -23,6 +24,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTcpServer>
@@ -234,6 +236,40 @@ private slots:
         QCOMPARE(principal.VentanasCarrera().size(), cuantos);
     }
 
+    void filtroTodosLosArchivos_data()
+    {
+        QTest::addColumn<QString>("filtro");
+        QTest::addColumn<QStringList>("vistos");
+        QTest::newRow("all files, with or without extension")
+            << QStringLiteral("Todos los archivos (*.*)")
+            << QStringList({QStringLiteral("LEEME"), QStringLiteral("a.dat"),
+                            QStringLiteral("b.plresult")});
+        QTest::newRow("race files only") << QStringLiteral("Archivos de datos de Tarvel (*.dat)")
+                                         << QStringList(QStringLiteral("a.dat"));
+    }
+
+    // "*.*" means every file, as on Windows, not only names with a dot.
+    void filtroTodosLosArchivos()
+    {
+        QFETCH(QString, filtro);
+        QFETCH(QStringList, vistos);
+        QTemporaryDir dir;
+        for (const char *nombre : {"LEEME", "a.dat", "b.plresult"}) {
+            QFile fichero(dir.filePath(QLatin1String(nombre)));
+            QVERIFY(fichero.open(QIODevice::WriteOnly));
+        }
+        const QString paraDialogo = ui::FileDialog::platformFilter(
+            QStringLiteral("Archivos de pelta (*.plresult);;") + filtro);
+        const QStringList entradas = paraDialogo.split(QStringLiteral(";;"));
+        QCOMPARE(entradas.size(), 2);
+        QCOMPARE(entradas[0], QStringLiteral("Archivos de pelta (*.plresult)"));
+        // The patterns between the brackets, as the dialog reads them.
+        const qsizetype abre = entradas[1].lastIndexOf(u'(');
+        const QStringList patrones =
+            entradas[1].mid(abre + 1).chopped(1).split(u' ', Qt::SkipEmptyParts);
+        QCOMPARE(QDir(dir.path()).entryList(patrones, QDir::Files, QDir::Name), vistos);
+    }
+
     // A file that fails leaves no window behind and says why; the other files still open.
     void ficheroQueFalla()
     {
@@ -257,12 +293,53 @@ private slots:
         QVERIFY(principal.VentanasCarrera().isEmpty());
         QVERIFY(principal.Area->subWindowList().isEmpty());
         QCOMPARE(ui::MessageBox::takeShownTexts(),
-                 QStringList(QStringLiteral("Error cargando fichero de datos. ") + motivo));
+                 QStringList(QStringLiteral("Error cargando fichero de datos. ") +
+                             QDir::toNativeSeparators(mala) + QStringLiteral(": ") + motivo));
 
         ui::FileDialog::setNextFileNames({mala, muestra});
         principal.Abrir1->trigger();
         QCOMPARE(Titulos(principal), QStringList(QStringLiteral("Vueltas de ") + muestra));
         QCOMPARE(ui::MessageBox::takeShownTexts().size(), 1);
+    }
+
+    // A window that fails never shows: the one the user watches stays maximised.
+    void falloNoTocaLaVentanaVista()
+    {
+        const QString mala = carpeta.filePath(QStringLiteral("mala.dat"));
+        TFrmMain principal(reloj, traductor);
+        principal.resize(1000, 800);
+        principal.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&principal));
+        TFrmListaVueltas *vista = principal.AbrirFicheroDatos(muestra);
+        QVERIFY(vista);
+        QMdiSubWindow *marco = principal.Area->subWindowList().constFirst();
+        QVERIFY(marco->isMaximized());
+
+        QVERIFY(!principal.AbrirFicheroDatos(mala));
+        QVERIFY(!principal.ConectarATarvel(QStringLiteral("localhost"), 70000, QByteArray(), true));
+        QCoreApplication::processEvents();
+        QCOMPARE(principal.Area->subWindowList().size(), 1);
+        QVERIFY(marco->isMaximized());
+        QCOMPARE(principal.Area->activeSubWindow(), marco);
+        QCOMPARE(ui::MessageBox::takeShownTexts().size(), 2);
+    }
+
+    // The frame's title carries the maximised window's title only while that window is there.
+    void tituloTrasCerrarLaVentana()
+    {
+        TFrmMain principal(reloj, traductor);
+        principal.resize(1000, 800);
+        principal.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&principal));
+        const QString titulo = principal.windowTitle();
+        TFrmListaVueltas *ventana = principal.AbrirFicheroDatos(muestra);
+        QVERIFY(ventana);
+        ventana->MostrarDesconectado();
+        QTRY_VERIFY(principal.windowTitle().contains(QStringLiteral("[Desconectado]")));
+        // As the race window closes itself when a server turns it away.
+        ventana->TarvelLimiteConexion();
+        QTRY_VERIFY(principal.Area->subWindowList().isEmpty());
+        QTRY_COMPARE(principal.windowTitle(), titulo);
     }
 
     void cerrarTodo()
@@ -434,6 +511,40 @@ private slots:
                      qPrintable(texto));
         QVERIFY(mostrados[0].contains(QLatin1String("70000")));
         QVERIFY(mostrados[1].contains(QLatin1String("-1")));
+    }
+
+    // A file that fails at start-up is told in a box over the main frame, with no splash on top.
+    void errorAlArrancarSobreElMarco()
+    {
+        const QString mala = carpeta.filePath(QStringLiteral("mala-arranque.dat"));
+        QFile fichero(mala);
+        QVERIFY(fichero.open(QIODevice::WriteOnly));
+        fichero.write("x\r\n");
+        fichero.close();
+
+        QStringList vistas;
+        QTimer vigia;
+        connect(&vigia, &QTimer::timeout, this, [&vistas] {
+            auto *caja = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!caja)
+                return;
+            const auto *marco = qobject_cast<const TFrmMain *>(caja->parentWidget());
+            bool splash = false;
+            for (const QWidget *ventana : QApplication::topLevelWidgets())
+                splash = splash || (qobject_cast<const TSplash *>(ventana) && ventana->isVisible());
+            vistas.append(QStringLiteral("%1 %2").arg(marco && marco->isVisible()).arg(splash));
+            caja->close();
+        });
+        vigia.start(50);
+        ui::MessageBox::setAnswerAll(std::nullopt);
+        OpcionesArranque opciones;
+        opciones.esperaSplashMs = 10000;
+        opciones.salirTrasMs = 3000;
+        EjecutarVisor(static_cast<QApplication &>(*QCoreApplication::instance()), {mala, mala},
+                      reloj, opciones);
+        ui::MessageBox::setAnswerAll(QMessageBox::Ok);
+        // Each box: over the visible frame ("1"), no splash shown ("0").
+        QCOMPARE(vistas, QStringList({QStringLiteral("1 0"), QStringLiteral("1 0")}));
     }
 
     // At start-up the picture ignores clicks; the about box closes on one.

@@ -1,12 +1,15 @@
 #include "base/clock.h"
+#include "base/errorreporter.h"
 #include "base/global.h"
 #include "common/testsupport.h"
 #include "net/mensajestarvel.h"
 #include "net/textoutf16.h"
 #include "net/trama.h"
 #include "racewindow/frmlistavueltas.h"
+#include "racewindow/uiseams.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -80,6 +83,7 @@ private slots:
         FijarCarpetaConfiguracion(carpeta.path());
         // The DS Router log and race copies go below the temporary folder.
         QDir::setCurrent(carpeta.path());
+        ui::MessageBox::setAnswerAll(QMessageBox::Ok);
     }
 
     // Each refusal raises a socket error that posts the next attempt, paced so that an instant
@@ -100,6 +104,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(Contar(titulos, QStringLiteral("Reconectando a Tarvel")) >= 3,
                                  Espera);
         QVERIFY(Contar(titulos, QStringLiteral("Desconectado")) >= 3);
+        // While the next attempt waits, the title says that it will come.
+        QTRY_VERIFY_WITH_TIMEOUT(ventana.TimerReintento->isActive(), Espera);
+        QCOMPARE(ventana.windowTitle(), QStringLiteral("Reconectando a Tarvel"));
 
         // Closing while attempts are under way starts none after it.
         ventana.close();
@@ -218,6 +225,78 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(servidor.hasPendingConnections(), Espera);
         QTRY_COMPARE_WITH_TIMEOUT(ventana.windowTitle(), QStringLiteral("Conectado a DSRouter"),
                                   Espera);
+    }
+
+    // A host that does not resolve is named once; the attempts go on quietly, and the title and
+    // the status bar say so until the user disconnects.
+    void equipoDesconocidoSeAvisaUnaVez()
+    {
+        QStringList avisos;
+        ErrorReporter::setHandler([&avisos](const QString &mensaje) { avisos.append(mensaje); });
+        ManualClock reloj;
+        TFrmListaVueltas ventana(reloj);
+        QSignalSpy titulos(&ventana, &QWidget::windowTitleChanged);
+        ventana.TimerConexion->setInterval(50);
+        ventana.Reconectar = true;
+        ventana.ConectarTarvel(QStringLiteral("equipo-inexistente.invalid"), 5123, "orvek",
+                               "qamitul");
+        QTRY_VERIFY_WITH_TIMEOUT(Contar(titulos, QStringLiteral("Reconectando a Tarvel")) >= 3,
+                                 Espera * 2);
+        ErrorReporter::setHandler({});
+        QCOMPARE(avisos.size(), 1);
+        QVERIFY2(avisos[0].contains(QLatin1String("equipo-inexistente.invalid")) &&
+                     avisos[0].contains(QLatin1String("5123")),
+                 qPrintable(avisos[0]));
+        QTRY_VERIFY_WITH_TIMEOUT(ventana.TimerConexion->isActive(), Espera);
+        QCOMPARE(ventana.windowTitle(), QStringLiteral("Reconectando a Tarvel"));
+        QVERIFY(ventana.EstadoConexion->text().contains(QLatin1String("equipo-inexistente")));
+
+        emit ventana.PopupMenu2->aboutToShow();
+        QVERIFY(ventana.Desconectar1->isVisible());
+        ventana.Desconectar1->trigger();
+        QCOMPARE(ventana.windowTitle(), QStringLiteral("Desconectado"));
+        QVERIFY(ventana.EstadoConexion->text().isEmpty());
+        QVERIFY(!ventana.TimerConexion->isActive());
+    }
+
+    // A server at its limit turns the window away once: one box, and no attempt behind it.
+    void limiteDeConexionesUnaVez()
+    {
+        QTcpServer servidor;
+        QVERIFY(servidor.listen(QHostAddress::LocalHost));
+        int conexiones = 0;
+        connect(&servidor, &QTcpServer::newConnection, this, [&] {
+            while (QTcpSocket *par = servidor.nextPendingConnection()) {
+                ++conexiones;
+                par->write(CrearTrama(TextoAUtf16(MensajesTarvel::CrearLimiteConexion())));
+                par->disconnectFromHost();
+            }
+        });
+        // Real boxes: the race window waits on the first one while the server closes.
+        ui::MessageBox::setAnswerAll(std::nullopt);
+        QTimer cerrarCajas;
+        connect(&cerrarCajas, &QTimer::timeout, this, [] {
+            if (QWidget *caja = QApplication::activeModalWidget())
+                caja->close();
+        });
+        cerrarCajas.start(800);
+
+        ManualClock reloj;
+        TFrmListaVueltas ventana(reloj);
+        ventana.show();
+        ventana.TimerConexion->setInterval(50);
+        ventana.TimerReintento->setInterval(50);
+        ventana.Reconectar = true;
+        ventana.ConectarTarvel(QStringLiteral("127.0.0.1"), servidor.serverPort(), "orvek",
+                               "qamitul");
+        QTRY_VERIFY_WITH_TIMEOUT(ventana.Cerrando, Espera);
+        QTest::qWait(300);
+        cerrarCajas.stop();
+        ui::MessageBox::setAnswerAll(QMessageBox::Ok);
+        QCOMPARE(ui::MessageBox::takeShownTexts(),
+                 QStringList(QStringLiteral("Se alcanzó el límite de conexiones")));
+        QCOMPARE(conexiones, 1);
+        QVERIFY(!ventana.Reconectar);
     }
 
 private:

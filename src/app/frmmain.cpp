@@ -174,8 +174,25 @@ TFrmListaVueltas *TFrmMain::MostrarVentanaCarrera(std::unique_ptr<TFrmListaVuelt
 {
     QMdiSubWindow *marco = Area->addSubWindow(ventana.release());
     marco->setAttribute(Qt::WA_DeleteOnClose);
+    // Showing one window maximised restores the one that was; when it goes (turned away by its
+    // server, or closed), the window the user watched before comes back maximised.
+    auto maximizada = std::make_shared<bool>(false);
+    connect(marco, &QMdiSubWindow::windowStateChanged, this,
+            [maximizada](Qt::WindowStates, Qt::WindowStates estado) {
+                *maximizada = estado.testFlag(Qt::WindowMaximized);
+            });
+    connect(marco, &QObject::destroyed, this, [this, maximizada] {
+        if (*maximizada)
+            QMetaObject::invokeMethod(this, &TFrmMain::MaximizarActiva, Qt::QueuedConnection);
+    });
     marco->showMaximized();
     return qobject_cast<TFrmListaVueltas *>(marco->widget());
+}
+
+void TFrmMain::MaximizarActiva()
+{
+    if (QMdiSubWindow *activa = Area->activeSubWindow())
+        activa->showMaximized();
 }
 
 TFrmListaVueltas *TFrmMain::PrepararVentana(const char *textoError, const QString &origen,

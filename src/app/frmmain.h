@@ -110,6 +110,7 @@ private:
     void PonerModoPantallaFija();
     // Puts a prepared race window into the frame, maximised.
     TFrmListaVueltas *MostrarVentanaCarrera(std::unique_ptr<TFrmListaVueltas> ventana);
+    void MaximizarActiva();
     // A new race window with its logo, set up by preparar, shown only when that succeeds; when
     // it fails the window goes and the user reads textoError, ". ", origen (the file) and the
     // reason.

@@ -10,6 +10,9 @@
 #include "base/translator.h"
 #include "model/listacoches.h"
 #include "model/listavueltas.h"
+#include "net/mensajestarvel.h"
+#include "net/textoutf16.h"
+#include "net/trama.h"
 #include "racewindow/frmlistavueltas.h"
 #include "racewindow/uiseams.h"
 
@@ -28,6 +31,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -322,6 +326,21 @@ private slots:
         QVERIFY(marco->isMaximized());
         QCOMPARE(principal.Area->activeSubWindow(), marco);
         QCOMPARE(ui::MessageBox::takeShownTexts().size(), 2);
+
+        // A window that a server turns away later: the watched one is maximised again.
+        QTcpServer servidor;
+        QVERIFY(servidor.listen(QHostAddress::LocalHost));
+        connect(&servidor, &QTcpServer::newConnection, this, [&servidor] {
+            QTcpSocket *par = servidor.nextPendingConnection();
+            par->write(CrearTrama(TextoAUtf16(MensajesTarvel::CrearLimiteConexion())));
+        });
+        QVERIFY(principal.ConectarATarvel(QStringLiteral("127.0.0.1"), servidor.serverPort(),
+                                          QByteArray(), true));
+        QCOMPARE(principal.Area->subWindowList().size(), 2);
+        QTRY_COMPARE(principal.Area->subWindowList().size(), 1);
+        QTRY_VERIFY(marco->isMaximized());
+        QCOMPARE(ui::MessageBox::takeShownTexts(),
+                 QStringList(QStringLiteral("Se alcanzó el límite de conexiones")));
     }
 
     // The frame's title carries the maximised window's title only while that window is there.

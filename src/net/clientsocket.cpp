@@ -241,8 +241,9 @@ void ClientSocket::onError()
     if (error == QAbstractSocket::HostNotFoundError && wasConnecting) {
         active = false;
         const QString message =
-            QCoreApplication::translate("quenlap::ClientSocket", "%1: %2, puerto %3")
-                .arg(socket->errorString(), hostName)
+            QCoreApplication::translate("quenlap::ClientSocket",
+                                        "No se encuentra el equipo %1 (puerto %2)")
+                .arg(hostName)
                 .arg(portNumber);
         if (isSignalConnected(QMetaMethod::fromSignal(&ClientSocket::lookupFailed)))
             ErrorReporter::guard([&] { emit lookupFailed(message); });

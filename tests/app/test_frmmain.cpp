@@ -8,6 +8,7 @@
 #include "base/idiomas.h"
 #include "base/inifile.h"
 #include "base/translator.h"
+#include "common/testsupport.h"
 #include "model/listacoches.h"
 #include "model/listavueltas.h"
 #include "net/mensajestarvel.h"
@@ -536,10 +537,7 @@ private slots:
     void errorAlArrancarSobreElMarco()
     {
         const QString mala = carpeta.filePath(QStringLiteral("mala-arranque.dat"));
-        QFile fichero(mala);
-        QVERIFY(fichero.open(QIODevice::WriteOnly));
-        fichero.write("x\r\n");
-        fichero.close();
+        QVERIFY(test::writeFile(mala, "x\r\n"));
 
         QStringList vistas;
         QTimer vigia;

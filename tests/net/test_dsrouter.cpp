@@ -13,7 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 
 using namespace quenlap;
@@ -487,6 +489,9 @@ void TestDsRouter::logQueFallaNoParaLaLectura()
     QCOMPARE(router.Carril(), 1);
     QCOMPARE(tercero, int(TDSRouter::END));
     QCOMPARE(avisos.size(), 1);
+    // The system's reason, not Qt's "Unknown error" of a short write.
+    QVERIFY2(avisos[0].contains(QString::fromLocal8Bit(std::strerror(EFBIG))),
+             qPrintable(avisos[0]));
     QVERIFY(!router.Logger());
 }
 

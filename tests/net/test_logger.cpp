@@ -1,5 +1,4 @@
 #include "base/clock.h"
-#include "base/error.h"
 #include "base/formatsettings.h"
 #include "base/racetime.h"
 #include "common/testsupport.h"
@@ -7,14 +6,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <cerrno>
-#include <csignal>
-#include <cstring>
-#include <sys/resource.h>
 
 using namespace quenlap;
 
@@ -48,7 +41,6 @@ private slots:
     void banner();
     void nombresFueraDeLatin1_data();
     void nombresFueraDeLatin1();
-    void escrituraFallidaDiceElMotivo();
     void lineaDeEntrada();
     void reabrirAnadeBanner();
     void rotacion_data();
@@ -120,30 +112,6 @@ void TestLogger::nombresFueraDeLatin1()
     QVERIFY2(linea.contains(dia) && linea.contains(mes), qPrintable(linea));
     QVERIFY(!linea.contains(QLatin1Char('?')));
     QCOMPARE(linea.size(), 120);
-}
-
-// A write that fails says why, in the system's words.
-void TestLogger::escrituraFallidaDiceElMotivo()
-{
-    const QString ruta = Ruta(QStringLiteral("x.log"));
-    TLogger logger(ruta, 0, true, "T", reloj);
-    QVERIFY(logger.Activo());
-    rlimit antes{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &antes), 0);
-    const auto senal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limite = antes;
-    limite.rlim_cur = rlim_t(QFileInfo(ruta).size() + 10);
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limite), 0);
-    QString mensaje;
-    try {
-        logger.Escribir(QByteArray(100, 'x'));
-    } catch (const Error &error) {
-        mensaje = error.message();
-    }
-    setrlimit(RLIMIT_FSIZE, &antes);
-    std::signal(SIGXFSZ, senal);
-    QVERIFY2(mensaje.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(mensaje));
-    QVERIFY(mensaje.contains(ruta));
 }
 
 void TestLogger::lineaDeEntrada()

@@ -238,6 +238,8 @@ void ClientSocket::onError()
     const bool wasConnecting = errorEvent == SocketErrorEvent::Connect;
     if (wasConnecting)
         operation = Operation::None;
+    // What follows may run a modal box, in whose loop the owner can delete this socket.
+    QPointer<ClientSocket> self(this);
     if (error == QAbstractSocket::HostNotFoundError && wasConnecting) {
         active = false;
         const QString message =
@@ -249,10 +251,10 @@ void ClientSocket::onError()
             ErrorReporter::guard([&] { emit lookupFailed(message); });
         else
             ErrorReporter::report(message);
-        notify(&ClientSocket::disconnected);
+        if (self)
+            notify(&ClientSocket::disconnected);
         return;
     }
-    QPointer<ClientSocket> self(this);
     raiseError(errorEvent, windowsCode(error));
     if (!self)
         return;

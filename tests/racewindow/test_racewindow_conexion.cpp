@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -257,6 +258,22 @@ private slots:
         QCOMPARE(ventana.windowTitle(), QStringLiteral("Desconectado"));
         QVERIFY(ventana.EstadoConexion->text().isEmpty());
         QVERIFY(!ventana.TimerConexion->isActive());
+    }
+
+    // The box about an unknown host runs its own event loop, in which the window may go (the
+    // user closes the main frame): nothing touches it afterwards.
+    void ventanaBorradaDuranteElAviso()
+    {
+        ManualClock reloj;
+        auto *ventana = new TFrmListaVueltas(reloj);
+        QPointer<TFrmListaVueltas> vigilada(ventana);
+        ErrorReporter::setHandler([&vigilada](const QString &) { delete vigilada.data(); });
+        ventana->Reconectar = true;
+        ventana->ConectarTarvel(QStringLiteral("equipo-inexistente.invalid"), 5123, "orvek",
+                                "qamitul");
+        QTRY_VERIFY_WITH_TIMEOUT(vigilada.isNull(), Espera * 2);
+        QTest::qWait(100);
+        ErrorReporter::setHandler({});
     }
 
     // A server at its limit turns the window away once: one box, and no attempt behind it.

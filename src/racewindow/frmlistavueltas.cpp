@@ -13,6 +13,8 @@
 #include "net/clientetarvel.h"
 #include "net/clientsocket.h"
 #include "net/dsrouter.h"
+#include "racewindow/carreradsrouter.h"
+#include "racewindow/paginalog.h"
 #include "racewindow/relojcarrera.h"
 #include "racewindow/uiseams.h"
 
@@ -47,9 +49,6 @@ constexpr int IntervaloRelojMs = 100;
 // "at once" after each refusal would spin the user-interface thread. The next attempt after a
 // socket error waits this long, posted like the immediate one.
 constexpr int PausaReintentoMs = 1000;
-// The DS Router parser is asked again with no new text while it finds records, up to this many
-// calls per read notification.
-constexpr int MaxLlamadasProcesar = 1001;
 
 QColor ColorQt(TColor color)
 {
@@ -88,6 +87,7 @@ TFrmListaVueltas::TFrmListaVueltas(const Clock &clock, QWidget *parent)
     Image2->hide();
 
     Router = std::make_unique<TDSRouter>(reloj);
+    CarreraDS = std::make_unique<TCarreraDSRouter>(*this);
     Origen = OrigenFichero;
 
     LeerOpciones();
@@ -350,6 +350,7 @@ void TFrmListaVueltas::AbrirFichero(const QString &Fichero)
     OrdenarLista();
     if (GridVueltas)
         GridVueltas->show();
+    PanelLog->CargarLog(Fichero);
 }
 
 void TFrmListaVueltas::ConectarTarvel(const QString &Servidor, int Puerto,
@@ -482,6 +483,7 @@ void TFrmListaVueltas::ClienteDSConnect()
 {
     PonerTitulo(Titulo::ConectadoDSRouter);
     Router->Log("**** DSROUTER CONECTADO ****");
+    CarreraDS->ClienteDSConnect();
 }
 
 void TFrmListaVueltas::ClienteDSDisconnect()
@@ -492,11 +494,7 @@ void TFrmListaVueltas::ClienteDSDisconnect()
 
 void TFrmListaVueltas::ClienteDSRead()
 {
-    QByteArray datos(ClienteDS->receiveLength(), Qt::Uninitialized);
-    datos.resize(ClienteDS->receiveBuf(datos.data(), datos.size()));
-    int tipo = Router->Procesar(datos);
-    for (int llamadas = 1; tipo != TDSRouter::Ninguno && llamadas < MaxLlamadasProcesar; ++llamadas)
-        tipo = Router->Procesar({});
+    CarreraDS->ClienteDSRead();
 }
 
 void TFrmListaVueltas::ClienteDSError(SocketErrorEvent, int &ErrorCode)

@@ -59,10 +59,12 @@ ArgumentosArranque LeerArgumentos(const QStringList &argumentos)
     ArgumentosArranque arranque;
     if (argumentos.size() < 2)
         return arranque;
-    if (argumentos[0] == QLatin1String("-c")) {
-        const DireccionServidor direccion =
-            DividirDireccion(argumentos[1], TfrmInputServer::PuertoTarvel);
+    const bool dsRouter = argumentos[0] == QLatin1String("-d");
+    if (dsRouter || argumentos[0] == QLatin1String("-c")) {
+        const DireccionServidor direccion = DividirDireccion(
+            argumentos[1], dsRouter ? PuertoDSRouter : TfrmInputServer::PuertoTarvel);
         arranque.pantallaFija = true;
+        arranque.dsRouter = dsRouter;
         arranque.host = direccion.host;
         arranque.puerto = direccion.puerto;
     } else {
@@ -147,7 +149,10 @@ void TFrmMain::ProcesarArgumentos(const QStringList &argumentos)
     const ArgumentosArranque arranque = LeerArgumentos(argumentos);
     if (arranque.pantallaFija) {
         PonerModoPantallaFija();
-        ConectarATarvel(arranque.host, arranque.puerto, QByteArray(), true);
+        if (arranque.dsRouter)
+            ConectarADSRouter(arranque.host, arranque.puerto, true);
+        else
+            ConectarATarvel(arranque.host, arranque.puerto, QByteArray(), true);
     } else {
         for (const QString &fichero : arranque.ficheros)
             AbrirFicheroDatos(fichero);

@@ -126,6 +126,8 @@ void TestSimDsRouter::carreraCompleta()
     QList<int> vueltas(carriles + 1, 0);
     QList<double> totales(carriles + 1, 0);
     double rapida = 0;
+    QList<int> lideres;
+    int rapidas = 0;
     for (qsizetype i = 2; i + 1 < registros.size(); ++i) {
         const Registro &r = registros[i];
         QCOMPARE(r.tipo, int(TDSRouter::LAP));
@@ -143,7 +145,13 @@ void TestSimDsRouter::carreraCompleta()
         QCOMPARE(r.vueltaRapida, esRapida);
         if (esRapida)
             rapida = r.tiempoVuelta;
+        rapidas += esRapida ? 1 : 0;
+        if (r.primeraPosicion && (lideres.isEmpty() || lideres.last() != r.carril))
+            lideres.append(r.carril);
     }
+    // The race exercises a viewer: fast laps and a change of leader.
+    QVERIFY(rapidas >= 2);
+    QVERIFY2(lideres.size() >= 2, qPrintable(QString::number(lideres.size())));
     for (int carril = 1; carril <= carriles; ++carril) {
         QVERIFY(vueltas[carril] > 5);
         QVERIFY(totales[carril] <= 60.0 / 86400.0);

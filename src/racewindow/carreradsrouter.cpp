@@ -17,6 +17,7 @@
 #include "speech/frmsapi5.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QTableView>
 
 namespace quenlap {
@@ -54,21 +55,33 @@ void TCarreraDSRouter::NuevoFicheroCopia()
 {
     const QString carpeta = CarpetaDatos();
     TCopiaCarrera::CrearCarpeta(carpeta);
-    ventana.FicheroCopia = TCopiaCarrera::RutaFichero(carpeta, TCopiaCarrera::EtiquetaDSRouter(),
-                                                      ventana.clock().now());
+    const QString anterior = ventana.FicheroCopia;
+    const QDateTime ahora = ventana.clock().now();
+    ventana.FicheroCopia =
+        TCopiaCarrera::RutaFichero(carpeta, TCopiaCarrera::EtiquetaDSRouter(), ahora);
+    // Names tell seconds apart: a reconnection within the same second takes the next one.
+    if (ventana.FicheroCopia == anterior)
+        ventana.FicheroCopia = TCopiaCarrera::RutaFichero(
+            carpeta, TCopiaCarrera::EtiquetaDSRouter(), ahora.addSecs(1));
 }
 
 void TCarreraDSRouter::ClienteDSRead()
 {
     ErrorReporter::guard([this] {
         ClientSocket &socket = *ventana.ClienteDS;
-        for (int pasada = 0; pasada < MaxPasadas; ++pasada) {
-            QByteArray datos(socket.receiveLength(), Qt::Uninitialized);
-            datos.resize(std::max<qint64>(socket.receiveBuf(datos.data(), datos.size()), 0));
-            if (!Atender(ventana.Router->Procesar(datos)))
-                return;
-        }
+        QByteArray datos(socket.receiveLength(), Qt::Uninitialized);
+        datos.resize(std::max<qint64>(socket.receiveBuf(datos.data(), datos.size()), 0));
+        Recibir(datos);
     });
+}
+
+void TCarreraDSRouter::Recibir(QByteArrayView datos)
+{
+    // Everything has arrived with the first pass; the others only cut what is pending.
+    for (int pasada = 0; pasada < MaxPasadas; ++pasada) {
+        if (!Atender(ventana.Router->Procesar(pasada == 0 ? datos : QByteArrayView())))
+            return;
+    }
 }
 
 bool TCarreraDSRouter::Atender(int tipo)

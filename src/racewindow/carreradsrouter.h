@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 namespace quenlap {
@@ -20,8 +21,10 @@ public:
     // The socket is connected: the window starts empty. After a lost connection the race that
     // goes on is copied to a file of its own, so the copy written at the loss stays as it was.
     void ClienteDSConnect();
-    // Handles every complete record received, at most 1001 passes of the parser.
+    // Reads what the socket has received and handles it (Recibir).
     void ClienteDSRead();
+    // Hands datos to the parser and acts on every complete record, at most 1001 passes.
+    void Recibir(QByteArrayView datos);
     // Drops every competitor and lap of the window.
     void ReiniciarDSRouter();
     // The LAP record just decoded by the window's parser.

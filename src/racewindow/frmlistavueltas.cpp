@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -387,7 +388,13 @@ void TFrmListaVueltas::DisposicionDSRouter()
     LVCoches->setFont(fuente);
     // "N", "Piloto", "Pos", "V", "Total", "Diff", "Gap", "Ultima", "Mejor", "Media"; "Est" keeps
     // its width.
-    const std::array<int, 10> anchos = {0, 140, 90, 0, 220, 165, 220, 240, 165, 0};
+    std::array<int, 10> anchos = {0, 140, 90, 0, 220, 165, 220, 240, 165, 0};
+    // At this size a lane's name in bold, after the last-lap mark, needs more than 140 pixels
+    // with the fonts here.
+    QFont negrita = fuente;
+    negrita.setBold(true);
+    const int nombre = QFontMetrics(negrita).horizontalAdvance(QStringLiteral("Pista 88"));
+    anchos[1] = std::max(anchos[1], nombre + LVCoches->iconSize().width() + 24);
     for (std::size_t columna = 0; columna < anchos.size(); ++columna) {
         LVCoches->setColumnHidden(int(columna), anchos[columna] == 0);
         if (anchos[columna] > 0)

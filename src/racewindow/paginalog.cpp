@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QListView>
 #include <QMenu>
 #include <QPainter>
@@ -36,6 +38,11 @@ QFont FuenteLog()
                                 QStringLiteral("FreeMono"), QStringLiteral("monospace")});
     QFont fuente(lucida, 11);
     fuente.setStyleHint(QFont::Monospace);
+    // The stand-in is taller than Lucida Console: made smaller until a line with its descenders
+    // fits the fixed row below the 2 pixels of top margin.
+    for (int pixeles = QFontInfo(fuente).pixelSize();
+         pixeles > 6 && QFontMetrics(fuente).height() > TPaginaLog::AltoLinea - 2; --pixeles)
+        fuente.setPixelSize(pixeles - 1);
     return fuente;
 }
 

@@ -8,6 +8,7 @@
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -210,6 +211,8 @@ void TestPaginaLog::dibujo()
     QVERIFY(QTest::qWaitForWindowExposed(&pagina));
     pagina.CargarLog(carpeta.filePath(QStringLiteral("dibujo.dat")));
     QCOMPARE(pagina.LBLog->visualRect(pagina.Modelo->index(0)).height(), TPaginaLog::AltoLinea);
+    // A whole line, descenders too, fits its row below the top margin.
+    QVERIFY(QFontMetrics(pagina.LBLog->font()).height() <= TPaginaLog::AltoLinea - 2);
 
     const auto fondo = [&pagina](int fila) {
         const QImage imagen = pagina.LBLog->viewport()->grab().toImage();

@@ -1,19 +1,13 @@
 #include "racewindow/modelolog.h"
 
 #include "model/textocarrera.h"
+#include "racewindow/colorqt.h"
 
 #include <QColor>
 
 namespace quenlap {
 
 namespace {
-
-QColor ColorQt(TColor color)
-{
-    int rojo = 0, verde = 0, azul = 0;
-    ColorToRgb(color, rojo, verde, azul);
-    return QColor(rojo, verde, azul);
-}
 
 // The colour of a line's first letter "A" to "F".
 constexpr TColor ColoresLetra[] = {Colores::clWindowText, Colores::clBlue,   Colores::clLime,

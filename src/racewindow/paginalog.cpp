@@ -2,6 +2,7 @@
 
 #include "base/colors.h"
 #include "model/textocarrera.h"
+#include "racewindow/colorqt.h"
 #include "racewindow/modelolog.h"
 #include "racewindow/portapapeles.h"
 
@@ -20,13 +21,6 @@
 namespace quenlap {
 
 namespace {
-
-QColor ColorQt(TColor color)
-{
-    int rojo = 0, verde = 0, azul = 0;
-    ColorToRgb(color, rojo, verde, azul);
-    return QColor(rojo, verde, azul);
-}
 
 // "Lucida Console" is not free; the first free monospaced font the machine has stands in.
 QFont FuenteLog()

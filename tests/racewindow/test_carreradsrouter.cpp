@@ -1,6 +1,7 @@
 #include "base/clock.h"
 #include "base/global.h"
 #include "base/racetime.h"
+#include "common/testsupport.h"
 #include "model/coche.h"
 #include "model/listacoches.h"
 #include "model/listavueltas.h"
@@ -54,12 +55,6 @@ QStringList LineasFichero(const QString &fichero)
         QString(decodificador.decode(f.readAll().mid(2))).split(QStringLiteral("\r\n"));
     lineas.removeAll(QString());
     return lineas;
-}
-
-QByteArray Bytes(const QString &fichero)
-{
-    QFile f(fichero);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QList<int> Numeros(const TListaCoches &coches)
@@ -382,7 +377,7 @@ void TestCarreraDSRouter::reconexionEscribeOtraCopia()
     par->disconnectFromHost();
     QTRY_COMPARE_WITH_TIMEOUT(ventana->windowTitle(), QStringLiteral("Desconectado"), Espera);
     QCOMPARE(LineasFichero(primera).size(), 5);
-    const QByteArray escrita = Bytes(primera);
+    const QByteArray escrita = test::readFile(primera);
 
     // The window reconnects through the event loop, which a blocking wait would hold up.
     QTRY_VERIFY_WITH_TIMEOUT(servidor.hasPendingConnections(), Espera);
@@ -396,7 +391,7 @@ void TestCarreraDSRouter::reconexionEscribeOtraCopia()
     par->write(Vuelta(1, 2, "0:00:05:0000") + "END#4\r\n");
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(segunda), Espera);
     QCOMPARE(LineasFichero(segunda).size(), 3);
-    QCOMPARE(Bytes(primera), escrita);
+    QCOMPARE(test::readFile(primera), escrita);
     ventana->Reconectar = false;
 }
 

@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QStringDecoder>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -39,15 +38,9 @@ QByteArray CarreraEnviada()
     QProcess sim;
     if (!test::startServer(sim, QStringLiteral("quenlap-sim"), Simulador(puerto), puerto, Espera))
         return {};
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, puerto);
-    if (!socket.waitForConnected(Espera))
-        return {};
-    QByteArray recibido;
-    while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(Espera))
-        recibido += socket.readAll();
+    const QByteArray recibido = test::receiveUntilClosed(puerto, Espera);
     sim.waitForFinished(Espera);
-    return recibido + socket.readAll();
+    return recibido;
 }
 
 // The lap lines of the LAP records sent: lane n is "Pista n", race times add up its laps.

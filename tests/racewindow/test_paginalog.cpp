@@ -1,6 +1,7 @@
 #include "base/clock.h"
 #include "base/colors.h"
 #include "base/global.h"
+#include "common/testsupport.h"
 #include "racewindow/frmlistavueltas.h"
 #include "racewindow/modelolog.h"
 #include "racewindow/paginalog.h"
@@ -22,12 +23,6 @@
 using namespace quenlap;
 
 namespace {
-
-bool Escribir(const QString &ruta, const QByteArray &bytes)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 QStringList Lista(const char *textos)
 {
@@ -143,9 +138,10 @@ void TestPaginaLog::cocheDeLinea()
 void TestPaginaLog::cargarLog()
 {
     const QString datos = carpeta.filePath(QStringLiteral("carrera.dat"));
-    QVERIFY(Escribir(carpeta.filePath(QStringLiteral("carrera.log")),
-                     "A12:00:00 Salida\r\nD12:00:05 vta 05 sale de pista\r\n\r\nB12:00:09 vta 07 "
-                     "mejor vuelta\r\n"));
+    QVERIFY(test::writeFile(
+        carpeta.filePath(QStringLiteral("carrera.log")),
+        "A12:00:00 Salida\r\nD12:00:05 vta 05 sale de pista\r\n\r\nB12:00:09 vta 07 "
+        "mejor vuelta\r\n"));
     TPaginaLog pagina;
     QAbstractItemModelTester comprobador(pagina.Modelo);
     pagina.CargarLog(datos);
@@ -158,9 +154,9 @@ void TestPaginaLog::cargarLog()
     QCOMPARE(pagina.ClaveSeleccionada(), QStringLiteral("07"));
 
     // A UTF-16 log reads as well.
-    QVERIFY(Escribir(carpeta.filePath(QStringLiteral("otra.log")),
-                     QByteArray("\xFF\xFE", 2) +
-                         QByteArray(reinterpret_cast<const char *>(u"Cañón\r\n"), 14)));
+    QVERIFY(test::writeFile(carpeta.filePath(QStringLiteral("otra.log")),
+                            QByteArray("\xFF\xFE", 2) +
+                                QByteArray(reinterpret_cast<const char *>(u"Cañón\r\n"), 14)));
     pagina.CargarLog(carpeta.filePath(QStringLiteral("otra.dat")));
     QCOMPARE(Textos(*pagina.Modelo), QStringList{QStringLiteral("añón")});
     QCOMPARE(pagina.Modelo->Lineas()[0].color, Colores::clLime);
@@ -179,7 +175,7 @@ void TestPaginaLog::logQueFalta()
 // The last 4 characters are replaced even when they are no extension.
 void TestPaginaLog::logSinExtension()
 {
-    QVERIFY(Escribir(carpeta.filePath(QStringLiteral("car.log")), "Cencontrado\r\n"));
+    QVERIFY(test::writeFile(carpeta.filePath(QStringLiteral("car.log")), "Cencontrado\r\n"));
     TPaginaLog pagina;
     pagina.CargarLog(carpeta.filePath(QStringLiteral("carrera")));
     QCOMPARE(Textos(*pagina.Modelo), QStringList{QStringLiteral("encontrado")});
@@ -203,8 +199,8 @@ void TestPaginaLog::logIlegible()
 // selection colour.
 void TestPaginaLog::dibujo()
 {
-    QVERIFY(Escribir(carpeta.filePath(QStringLiteral("dibujo.log")),
-                     "Dprimera roja\r\nCsegunda verde\r\nDtercera roja\r\n"));
+    QVERIFY(test::writeFile(carpeta.filePath(QStringLiteral("dibujo.log")),
+                            "Dprimera roja\r\nCsegunda verde\r\nDtercera roja\r\n"));
     TPaginaLog pagina;
     pagina.resize(400, 200);
     pagina.show();
@@ -231,8 +227,9 @@ void TestPaginaLog::dibujo()
 
 void TestPaginaLog::copiarLog()
 {
-    QVERIFY(Escribir(carpeta.filePath(QStringLiteral("copia.log")),
-                     "A12:00:00 vta 05 uno\r\nB12:00:01 vta 07 dos\r\nC12:00:02 vta 05 tres\r\n"));
+    QVERIFY(test::writeFile(
+        carpeta.filePath(QStringLiteral("copia.log")),
+        "A12:00:00 vta 05 uno\r\nB12:00:01 vta 07 dos\r\nC12:00:02 vta 05 tres\r\n"));
     TPaginaLog pagina;
     pagina.CargarLog(carpeta.filePath(QStringLiteral("copia.dat")));
     pagina.CopiarLog(QString());
@@ -249,9 +246,9 @@ void TestPaginaLog::copiarLog()
 void TestPaginaLog::menuDeLaVentana()
 {
     const QString datos = carpeta.filePath(QStringLiteral("ventana.dat"));
-    QVERIFY(Escribir(datos, "-1\r\n"));
-    QVERIFY(Escribir(carpeta.filePath(QStringLiteral("ventana.log")),
-                     "A12:00:00 vta 05 uno\r\nB12:00:01 vta    libre\r\n"));
+    QVERIFY(test::writeFile(datos, "-1\r\n"));
+    QVERIFY(test::writeFile(carpeta.filePath(QStringLiteral("ventana.log")),
+                            "A12:00:00 vta 05 uno\r\nB12:00:01 vta    libre\r\n"));
     ManualClock reloj;
     TFrmListaVueltas ventana(reloj);
     ventana.AbrirFichero(datos);

@@ -25,26 +25,13 @@ bool Arrancar(QProcess &sim, quint16 puerto, const QStringList &opciones)
         puerto, Espera);
 }
 
-// Everything a viewer receives from connection to close.
-QByteArray Recibir(quint16 puerto)
-{
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, puerto);
-    if (!socket.waitForConnected(Espera))
-        return {};
-    QByteArray recibido;
-    while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(Espera))
-        recibido += socket.readAll();
-    return recibido + socket.readAll();
-}
-
 QByteArray Carrera(const QStringList &opciones)
 {
     const quint16 puerto = test::freeLoopbackPort();
     QProcess sim;
     if (!Arrancar(sim, puerto, opciones))
         return {};
-    const QByteArray recibido = Recibir(puerto);
+    const QByteArray recibido = test::receiveUntilClosed(puerto, Espera);
     sim.waitForFinished(Espera);
     return sim.exitStatus() == QProcess::NormalExit && sim.exitCode() == 0 ? recibido
                                                                            : QByteArray();

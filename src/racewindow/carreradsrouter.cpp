@@ -90,6 +90,9 @@ bool TCarreraDSRouter::Atender(int tipo)
     case TDSRouter::Ninguno:
         return false;
     case TDSRouter::ST2:
+        // A race that never got its END keeps its last laps in its own copy, not in the next.
+        if (!ventana.FicheroCopia.isEmpty())
+            ventana.GuardarCopia();
         ReiniciarDSRouter();
         ventana.EmpezarCarrera(QString(), 0);
         Sonidos::Sonido(QStringLiteral("SonidoInicio"));

@@ -82,6 +82,7 @@ private slots:
     void textoHablado();
     void reinicioEnST2();
     void copiaAlFinal();
+    void salidaSinFinGuardaLaAnterior();
     void unaLecturaTieneSuLimite();
     void reconexionEscribeOtraCopia();
 
@@ -343,6 +344,22 @@ void TestCarreraDSRouter::copiaAlFinal()
     QVERIFY(ventana->FicheroCopia != copia);
     QCOMPARE(LineasFichero(ventana->FicheroCopia).size(), 3);
     QCOMPARE(LineasFichero(copia), lineas);
+}
+
+// A start without the END of the race before writes that race's laps to its own copy first.
+void TestCarreraDSRouter::salidaSinFinGuardaLaAnterior()
+{
+    ventana->CarreraDS->Recibir("ST2#1\r\n" + Vuelta(1, 1, "0:00:06:0000"));
+    const QString primera = ventana->FicheroCopia;
+    reloj->advanceMs(60000);
+    ventana->CarreraDS->Recibir("ST2#3\r\n" + Vuelta(2, 1, "0:00:07:0000") + "END#5\r\n");
+    QVERIFY(ventana->FicheroCopia != primera);
+    const QStringList antes = LineasFichero(primera);
+    QCOMPARE(antes.size(), 3);
+    QVERIFY(antes.first().contains(QStringLiteral("Pista 1")));
+    const QStringList despues = LineasFichero(ventana->FicheroCopia);
+    QCOMPARE(despues.size(), 3);
+    QVERIFY(despues.first().contains(QStringLiteral("Pista 2")));
 }
 
 // One read notification asks the parser at most 1001 times; the rest waits for the next one.

@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>&amp;Cerrar todo</source>
-        <translation>&amp;Fermer tout</translation>
+        <translation>Tout &amp;fermer</translation>
     </message>
     <message>
         <source>Conectar a &amp;Tarvel</source>

@@ -181,8 +181,8 @@ void TCarreraDSRouter::Anunciar(TCoche &coche, double tiempoVuelta, bool esMejor
     const bool leer = DebeLeerCarril(coche);
     const QString blanco = QStringLiteral(" ");
     if (router.VueltaRapida())
-        Hablar(QCoreApplication::translate("TCarreraDSRouter", "Vuelta rápida: ") + coche.Nombre +
-                   blanco + t,
+        Hablar(QCoreApplication::translate("quenlap::TCarreraDSRouter", "Vuelta rápida: ") +
+                   coche.Nombre + blanco + t,
                leer);
     else if (esMejor)
         Hablar(coche.Nombre + blanco + t, leer);
@@ -191,7 +191,8 @@ void TCarreraDSRouter::Anunciar(TCoche &coche, double tiempoVuelta, bool esMejor
 
     if (router.PrimeraPosicion() && ventana.LiderAnunciado != &coche) {
         ventana.LiderAnunciado = &coche;
-        Hablar(QCoreApplication::translate("TCarreraDSRouter", "Primera posición: ") + coche.Nombre,
+        Hablar(QCoreApplication::translate("quenlap::TCarreraDSRouter", "Primera posición: ") +
+                   coche.Nombre,
                false);
     }
 }

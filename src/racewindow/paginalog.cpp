@@ -7,6 +7,7 @@
 #include "racewindow/portapapeles.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
@@ -157,7 +158,9 @@ void TPaginaLog::AnadirAlMenu(QMenu &PopupMenu1, const QTabWidget &paginas,
     Vereventodeestecoche1 = PopupMenu1.addAction(QString());
     connect(&PopupMenu1, &QMenu::aboutToShow, this, [this, &paginas] {
         // Translated as the menu opens, so a change of language reaches it too.
-        Copiaralportapales1->setText(tr("&Copiar al portapales"));
+        // The same command as the lap grid's, under the same translation.
+        Copiaralportapales1->setText(
+            QCoreApplication::translate("quenlap::TFrmListaVueltas", "&Copiar al portapales"));
         Vereventodeestecoche1->setText(tr("Copiar log del coche"));
         Vereventodeestecoche1->setVisible(paginas.currentIndex() == PaginaLog);
         Vereventodeestecoche1->setEnabled(HaySeleccion() && !ClaveSeleccionada().isEmpty());

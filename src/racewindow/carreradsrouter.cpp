@@ -20,6 +20,9 @@
 #include <QDateTime>
 #include <QTableView>
 
+#include <algorithm>
+#include <memory>
+
 namespace quenlap {
 
 namespace {
@@ -44,11 +47,13 @@ TCarreraDSRouter::TCarreraDSRouter(TFrmListaVueltas &ventana) : ventana(ventana)
 
 void TCarreraDSRouter::ClienteDSConnect()
 {
-    const bool carreraAnterior = !ventana.FicheroCopia.isEmpty();
-    ReiniciarDSRouter();
-    // The copy of the race cut short was written at the loss; what follows is another file.
-    if (carreraAnterior)
-        NuevoFicheroCopia();
+    ErrorReporter::guard([this] {
+        const bool carreraAnterior = !ventana.FicheroCopia.isEmpty();
+        ReiniciarDSRouter();
+        // The copy of the race cut short was written at the loss; what follows is another file.
+        if (carreraAnterior)
+            NuevoFicheroCopia();
+    });
 }
 
 void TCarreraDSRouter::NuevoFicheroCopia()

@@ -220,6 +220,19 @@ void TestPaginaLog::dibujo()
     pagina.LBLog->setCurrentIndex(pagina.Modelo->index(1));
     QCOMPARE(fondo(2), QColor(Qt::black));
     QCOMPARE(fondo(1), pagina.LBLog->palette().color(QPalette::Active, QPalette::Highlight));
+    // A selected blue line is written in aqua.
+    QVERIFY(test::writeFile(carpeta.filePath(QStringLiteral("azul.log")), "BWWWWWWWW\r\n"));
+    pagina.CargarLog(carpeta.filePath(QStringLiteral("azul.dat")));
+    const QImage azul = pagina.LBLog->viewport()->grab().toImage();
+    const QRect fila = pagina.LBLog->visualRect(pagina.Modelo->index(0));
+    bool aqua = false;
+    for (int x = fila.left(); x < fila.left() + 80; ++x) {
+        for (int y = fila.top(); y <= fila.bottom(); ++y) {
+            const QColor c = Pixel(azul, QPoint(x, y));
+            aqua = aqua || (c.red() < 60 && c.green() > 200 && c.blue() > 200);
+        }
+    }
+    QVERIFY(aqua);
     // Below the last line the list is black too.
     const QImage imagen = pagina.LBLog->viewport()->grab().toImage();
     QCOMPARE(Pixel(imagen, QPoint(10, imagen.height() - 5)), QColor(Qt::black));

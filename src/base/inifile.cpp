@@ -181,7 +181,7 @@ void Guardar(const QString &ruta, Contenido &contenido)
     if (contenido.ilegible)
         NoEscribible(
             ruta, QCoreApplication::translate("inifile", "no se puede leer su contenido actual"));
-    if (!info.absoluteDir().exists())
+    if (!PrepararCarpetaEscritura(info.absolutePath()))
         NoEscribible(ruta, QCoreApplication::translate("inifile", "la carpeta no existe"));
     if (info.exists() && !info.isWritable())
         NoEscribible(ruta, QCoreApplication::translate("inifile", "el fichero es de solo lectura"));

@@ -32,6 +32,7 @@ class TDSRouter;
 class TListaCoches;
 class TListaVueltas;
 class TModeloCoches;
+class TPaginaMonitor;
 class TVueltaCorredor;
 
 // The race window: one race in one child window of the main frame, fed by exactly one source (a
@@ -113,6 +114,8 @@ public:
     QWidget *PaginaGrafica = nullptr;
     QWidget *TabMonitor = nullptr;
     QWidget *PaginaLog = nullptr;
+    // The Monitor page's content, inside TabMonitor.
+    TPaginaMonitor *Monitor = nullptr;
     // Under PanelCarrera on "Corredores": where the competitors list goes, and the splitter that
     // holds it above Panel3.
     QVBoxLayout *ZonaCoches = nullptr;

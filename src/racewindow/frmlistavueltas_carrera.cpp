@@ -14,6 +14,7 @@
 #include "racewindow/frmlistavueltas.h"
 #include "racewindow/modelocoches.h"
 #include "racewindow/modelovueltas.h"
+#include "racewindow/paginamonitor.h"
 #include "racewindow/uiseams.h"
 #include "racewindow/vistascarrera.h"
 #include "racewindow/vozcarrera.h"
@@ -112,12 +113,14 @@ TCoche *TFrmListaVueltas::CocheSeleccionado() const
 void TFrmListaVueltas::LeerOpciones()
 {
     TUmbralesCalidad::Globales().Leer(IniFile(RutaQuenlapIni()));
+    Monitor->LeerOpciones(IniFile(RutaQuenlapIni()));
 }
 
 void TFrmListaVueltas::GuardarOpciones()
 {
     IniFile ini(RutaQuenlapIni());
     TUmbralesCalidad::Globales().Escribir(ini);
+    Monitor->GuardarOpciones(ini);
 }
 
 // --- Race server events ------------------------------------------------------------------
@@ -126,6 +129,7 @@ void TFrmListaVueltas::TarvelEstado(const QString &carrera, const QStringList &c
                                     const QStringList &l)
 {
     lCarrera->setText(carrera);
+    Monitor->PonerDescripcion(carrera);
     // The displays let go of the old laps and competitors before these are freed.
     tablas->modeloCoches->IniciarActualizacion();
     tablas->modeloCoches->Limpiar();
@@ -176,6 +180,7 @@ void TFrmListaVueltas::TarvelEstado(const QString &carrera, const QStringList &c
 void TFrmListaVueltas::TarvelInicio(const QString &carrera, int clasificacion)
 {
     EmpezarCarrera(carrera, clasificacion);
+    Monitor->Redibuja();
     Paginas->setCurrentIndex(3);
 }
 
@@ -267,6 +272,7 @@ void TFrmListaVueltas::EmpezarCarrera(const QString &Nombre, int Clasificacion_)
     ColumnaOrden = 2;
     OrdenAscendente = true;
     lCarrera->setText(Nombre);
+    Monitor->PonerDescripcion(Nombre);
     MostrarPausa(true);
 
     const QString carpeta = CarpetaDatos();
@@ -354,6 +360,8 @@ void TFrmListaVueltas::CalcularClasificacion()
     MostrarCorredores(Coches->Count());
     MostrarMejorTiempo();
     OrdenarLista();
+    if (Coches->Count() > 0)
+        Monitor->RepintarCapa();
 }
 
 void TFrmListaVueltas::NuevoCorredor(TCoche &Coche)
@@ -398,6 +406,7 @@ void PonerTexto(QLabel *etiqueta, const QString &texto)
 void TFrmListaVueltas::MostrarVueltas(int n)
 {
     PonerTexto(StatusBar[1], QString::number(n));
+    Monitor->PonerVueltas(n);
 }
 
 void TFrmListaVueltas::MostrarCorredores(int n)

@@ -107,8 +107,10 @@ void AplicarColumnas(TPanelInformacion &panel,
     for (std::size_t i = 0; i < checks.size(); ++i)
         panel.Columnas[i + 1].Visible = checks[i];
     panel.CalculaColumnas();
+    // With a list the new size already redraws; without one the header still has to be drawn.
     panel.AjustaTamanoLetra(0);
-    panel.Redibuja(nullptr);
+    if (!panel.TieneLista())
+        panel.Redibuja(nullptr);
 }
 
 } // namespace quenlap

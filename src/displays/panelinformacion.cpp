@@ -120,12 +120,21 @@ void TPanelInformacion::AjustaTamanoLetra(int Tamano)
     if (Tamano <= 0) {
         const int disponible = tamano.width() - 6 - 2 * MargenIzquierdo;
         const QString muestra = TextoMuestra();
-        Tamano = PrimerTamanoAjuste;
-        while (Tamano < TamanoMaximo + 1 &&
-               QFontMetrics(FuenteFilas(Tamano)).horizontalAdvance(muestra) <= disponible)
-            ++Tamano;
-        --Tamano;
+        const auto cabe = [&](int tamano) {
+            return QFontMetrics(FuenteFilas(tamano)).horizontalAdvance(muestra) <= disponible;
+        };
+        // The first size from 5 up that does not fit, less one; the width grows with the size,
+        // so halving the range finds it with a few measurements instead of one per size.
+        int cabeHasta = PrimerTamanoAjuste - 1;
+        int noCabe = TamanoMaximo + 1;
+        while (noCabe - cabeHasta > 1) {
+            const int medio = (cabeHasta + noCabe) / 2;
+            (cabe(medio) ? cabeHasta : noCabe) = medio;
+        }
+        Tamano = noCabe - 1;
     }
+    if (Tamano != TamanoLetra)
+        celdas.clear();
     TamanoLetra = Tamano;
     AltoFila = QFontMetrics(FuenteFilas(TamanoLetra)).height();
     CalculaColumnas();
@@ -163,8 +172,10 @@ const QImage &TPanelInformacion::FondoEscalado()
             fondoEscalado = QImage(tamano, QImage::Format_RGB32);
             fondoEscalado.fill(Qt::black);
         } else {
+            // Opaque, so that showing it is a plain copy.
             fondoEscalado =
-                BitmapFondo.scaled(tamano, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                BitmapFondo.scaled(tamano, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .convertToFormat(QImage::Format_RGB32);
         }
     }
     return fondoEscalado;
@@ -197,37 +208,91 @@ void TPanelInformacion::PintaCabecera(QPainter &p)
     const QFont fuente = FuenteCabecera(TamanoCabecera(TamanoLetra));
     p.setFont(fuente);
     p.setPen(ColorQt(ColorLetraCabecera));
-    const QFontMetrics medidas(fuente);
     int x = MargenIzquierdo + 3;
     for (int i = 1; i <= NumColumnas; ++i) {
         const TDatoMonitor &columna = Columnas[std::size_t(i)];
         if (!columna.Visible)
             continue;
-        PintaCelda(p, medidas, i, x, MargenSuperior + DesplazaCabecera, AltoCabecera,
-                   columna.Titulo);
+        PintaCelda(p, i, x, MargenSuperior + DesplazaCabecera, AltoCabecera, columna.Titulo);
         x += columna.Ancho + Separacion;
     }
 }
 
-void TPanelInformacion::PintaCelda(QPainter &p, const QFontMetrics &medidas, int indice, int x,
-                                   int y, int alto, const QString &texto)
+int TPanelInformacion::IzquierdaTexto(int indice, int x, int ancho) const
 {
     const TDatoMonitor &columna = Columnas[std::size_t(indice)];
-    const int ancho = medidas.horizontalAdvance(texto);
-    int izquierda = x;
     if (columna.Alineacion == TDatoMonitor::Derecha)
-        izquierda = x + columna.Ancho - ancho;
-    else if (columna.Alineacion == TDatoMonitor::Centro)
-        izquierda = x + (columna.Ancho - ancho) / 2;
-    const QPoint base(izquierda, y + medidas.ascent());
+        return x + columna.Ancho - ancho;
+    if (columna.Alineacion == TDatoMonitor::Centro)
+        return x + (columna.Ancho - ancho) / 2;
+    return x;
+}
+
+void TPanelInformacion::PintaCelda(QPainter &p, int indice, int x, int y, int alto,
+                                   const QString &texto)
+{
+    const int ancho = p.fontMetrics().horizontalAdvance(texto);
+    const int izquierda = IzquierdaTexto(indice, x, ancho);
+    const QPointF arriba(izquierda, y + p.fontMetrics().ascent());
+    p.save();
+    p.setClipRect(
+        QRect(QPoint(x, y + 1), QPoint(x + Columnas[std::size_t(indice)].Ancho - 1, y + alto - 2)));
+    p.drawText(arriba, texto);
+    p.restore();
+}
+
+const TPanelInformacion::Celda &TPanelInformacion::PrepararCelda(const QString &texto, QRgb color,
+                                                                 bool conSombra)
+{
+    // Text colour and shadow in the key, as four 16-bit halves after a separator.
+    QString clave = texto;
+    const QRgb sombra = conSombra ? ColorQt(ColorSombra).rgb() : 0;
+    clave += QChar(u'\0');
+    for (const QRgb valor : {color, sombra}) {
+        clave += QChar(char16_t(valor >> 16));
+        clave += QChar(char16_t(valor & 0xFFFF));
+    }
+    clave += conSombra ? u'1' : u'0';
+    if (const Celda *guardada = celdas.object(clave))
+        return *guardada;
+
+    const QFont fuente = FuenteFilas(TamanoLetra);
+    const QFontMetrics medidas(fuente);
+    auto celda = std::make_unique<Celda>();
+    celda->ancho = medidas.horizontalAdvance(texto);
+    celda->imagen = QImage(celda->ancho + 2 * MargenCelda + 2, AltoFila + 2 * MargenCelda + 2,
+                           QImage::Format_ARGB32_Premultiplied);
+    celda->imagen.fill(Qt::transparent);
+    QPainter q(&celda->imagen);
+    q.setFont(fuente);
+    const QPoint base(MargenCelda, MargenCelda + medidas.ascent());
+    if (conSombra) {
+        q.setPen(QColor::fromRgb(sombra));
+        q.drawText(base + QPoint(2, 2), texto);
+    }
+    q.setPen(QColor::fromRgb(color));
+    q.drawText(base, texto);
+    q.end();
+    const qsizetype bytes = celda->imagen.sizeInBytes();
+    const Celda *puesta = celda.get();
+    celdas.insert(clave, celda.release(), bytes);
+    return *puesta;
+}
+
+void TPanelInformacion::PintaCeldaFila(QPainter &p, int indice, int x, int y, const Celda &celda)
+{
+    const int izquierda = IzquierdaTexto(indice, x, celda.ancho);
+    const int ancho = Columnas[std::size_t(indice)].Ancho;
+    const QPoint origen(izquierda - MargenCelda, y - MargenCelda);
     // Clipping costs: only a text that leaves its cell is clipped.
-    if (izquierda >= x && izquierda + ancho <= x + columna.Ancho) {
-        p.drawText(base, texto);
+    if (izquierda >= x && izquierda + celda.ancho <= x + ancho) {
+        p.drawImage(origen, celda.imagen);
         return;
     }
     p.save();
-    p.setClipRect(QRect(QPoint(x, y + 1), QPoint(x + columna.Ancho - 1, y + alto - 2)));
-    p.drawText(base, texto);
+    // The text's own cell and, two pixels down and right, its shadow's.
+    p.setClipRect(QRect(x, y + 1, ancho + 2, AltoFila));
+    p.drawImage(origen, celda.imagen);
     p.restore();
 }
 
@@ -266,9 +331,7 @@ void TPanelInformacion::Encender()
 void TPanelInformacion::PintaFilas(QPainter &p)
 {
     ComprobarGeneracion();
-    const QFont fuente = FuenteFilas(TamanoLetra);
-    p.setFont(fuente);
-    const QFontMetrics medidas(fuente);
+    p.setFont(FuenteFilas(TamanoLetra));
     if (Lista->NumeroCoches() > 0) {
         const TCoche &primero = Lista->Coche(0);
         if (&primero != LiderResaltado && primero.TiempoTotal > 0) {
@@ -283,7 +346,7 @@ void TPanelInformacion::PintaFilas(QPainter &p)
         // A row below the bottom shows nothing, but its highlights still start and end.
         const bool fuera = YFila(n) - 2 > tamano.height();
         if (!fuera || &c == ventana.UltimoCoche() || &c == ventana.MejorCoche())
-            PintaFila(p, medidas, n, c);
+            PintaFila(p, n, c);
     }
 }
 
@@ -308,7 +371,7 @@ QString TPanelInformacion::TextoCelda(int columna, const TCoche &coche) const
     return lista >= 0 && Lista != nullptr ? Lista->TextoLista(coche, lista) : QString();
 }
 
-void TPanelInformacion::PintaFila(QPainter &p, const QFontMetrics &medidas, int n, const TCoche &c)
+void TPanelInformacion::PintaFila(QPainter &p, int n, const TCoche &c)
 {
     const VistaClasificacion &ventana = Ventana != nullptr ? *Ventana : *Lista;
     const int x0 = MargenIzquierdo + 3;
@@ -358,9 +421,8 @@ void TPanelInformacion::PintaFila(QPainter &p, const QFontMetrics &medidas, int 
         }
     }
 
-    const QColor colorFila = ColorQt(color);
-    const QColor sombra = ColorQt(ColorSombra);
-    const QColor lima = ColorQt(ColorLima);
+    const QRgb colorFila = ColorQt(color).rgb();
+    const QRgb lima = ColorQt(ColorLima).rgb();
     const bool ultimaEsMejor =
         c.Vueltas == c.VueltaMejor && c.Vueltas >= 2 && &c != ventana.MejorCoche();
     int x = x0;
@@ -368,13 +430,10 @@ void TPanelInformacion::PintaFila(QPainter &p, const QFontMetrics &medidas, int 
         const TDatoMonitor &columna = Columnas[std::size_t(i)];
         if (!columna.Visible)
             continue;
-        const QString texto = TextoCelda(i, c);
-        if (!c.EnEspera) {
-            p.setPen(sombra);
-            PintaCelda(p, medidas, i, x + 2, y + 2, AltoFila, texto);
-        }
-        p.setPen(i == 8 && ultimaEsMejor ? lima : colorFila);
-        PintaCelda(p, medidas, i, x, y, AltoFila, texto);
+        // Shadow and text come as one picture, made once for this text in this colour.
+        const Celda &celda = PrepararCelda(TextoCelda(i, c),
+                                           i == 8 && ultimaEsMejor ? lima : colorFila, !c.EnEspera);
+        PintaCeldaFila(p, i, x, y, celda);
         x += columna.Ancho + Separacion;
     }
     PintaSeparador(p, y + AltoFila + 5);

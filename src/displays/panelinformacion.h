@@ -2,6 +2,7 @@
 
 #include "base/colors.h"
 
+#include <QCache>
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -70,6 +71,7 @@ public:
     bool TemporizadorActivo() const;
 
     const QImage &Imagen() const { return imagen; }
+    bool TieneLista() const { return Lista != nullptr; }
     QSize Tamano() const { return tamano; }
 
     // Colours the owner sets from its settings.
@@ -113,10 +115,21 @@ public:
 private:
     QString TextoMuestra() const;
     void PintaCabecera(QPainter &p);
-    void PintaCelda(QPainter &p, const QFontMetrics &medidas, int columna, int x, int y, int alto,
-                    const QString &texto);
+    // One row cell's text with its shadow, drawn once onto a transparent picture: blending one
+    // small picture costs far less than drawing the glyphs twice on every repaint.
+    struct Celda
+    {
+        QImage imagen;
+        int ancho = 0;
+    };
+    static constexpr int MargenCelda = 2;
+    int IzquierdaTexto(int columna, int x, int ancho) const;
+    // A header caption, in the painter's font and pen.
+    void PintaCelda(QPainter &p, int columna, int x, int y, int alto, const QString &texto);
+    const Celda &PrepararCelda(const QString &texto, QRgb color, bool conSombra);
+    void PintaCeldaFila(QPainter &p, int columna, int x, int y, const Celda &celda);
     void PintaFilas(QPainter &p);
-    void PintaFila(QPainter &p, const QFontMetrics &medidas, int n, const TCoche &c);
+    void PintaFila(QPainter &p, int n, const TCoche &c);
     void PintaSeparador(QPainter &p, int y);
     void ComprobarGeneracion();
     void Encender();
@@ -136,6 +149,9 @@ private:
     const TCoche *LiderResaltado = nullptr;
     const TCoche *Rapido = nullptr;
     int generacion = -1;
+    // The rows' cells at TamanoLetra, least recently used first out: most cells do not change
+    // from one lap to the next.
+    QCache<QString, Celda> celdas{32 * 1024 * 1024};
 };
 
 } // namespace quenlap

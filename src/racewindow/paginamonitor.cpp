@@ -74,6 +74,9 @@ protected:
             p.fillRect(rect(), Qt::black);
             return;
         }
+        // Until the panel has followed a new size, what it does not cover stays black.
+        if (panel->Imagen().size() != size())
+            p.fillRect(rect(), Qt::black);
         p.drawImage(0, 0, panel->Imagen());
         panel->PintaCapa(p);
     }

@@ -341,13 +341,24 @@ void TPanelInformacion::PintaFilas(QPainter &p)
         }
     }
     const VistaClasificacion &ventana = Ventana != nullptr ? *Ventana : *Lista;
+    // A public screen shows no half rows: a row that does not fit whole, separator included,
+    // is left out like those below the bottom.
+    const int enteras = FilasEnteras();
+    p.save();
+    p.setClipRect(QRect(0, 0, tamano.width(), enteras > 0 ? YFila(enteras) + AltoFila + 7 : 0));
     for (int n = 1; n <= Lista->NumeroCoches(); ++n) {
         const TCoche &c = Lista->Coche(n - 1);
-        // A row below the bottom shows nothing, but its highlights still start and end.
-        const bool fuera = YFila(n) - 2 > tamano.height();
-        if (!fuera || &c == ventana.UltimoCoche() || &c == ventana.MejorCoche())
+        // A row left out shows nothing, but its highlights still start and end.
+        if (n <= enteras || &c == ventana.UltimoCoche() || &c == ventana.MejorCoche())
             PintaFila(p, n, c);
     }
+    p.restore();
+}
+
+int TPanelInformacion::FilasEnteras() const
+{
+    const int libre = tamano.height() - (YFila(1) + AltoFila + 7);
+    return libre < 0 ? 0 : libre / (AltoFila + 12) + 1;
 }
 
 int TPanelInformacion::YFila(int n) const

@@ -111,6 +111,8 @@ public:
     QString TextoCelda(int columna, const TCoche &coche) const;
     // Top of the text of row n (from 1).
     int YFila(int n) const;
+    // How many rows fit whole, their separators included.
+    int FilasEnteras() const;
 
 private:
     QString TextoMuestra() const;

@@ -440,6 +440,14 @@ private slots:
         QCOMPARE(imagen.size(), QSize(1280, 300));
         // The frame's fade still starts for a row below the bottom.
         QCOMPARE(m.panel->CuentaUltimo, 8);
+        // No half row at the bottom: below the last whole row only the background shows.
+        const int enteras = m.panel->FilasEnteras();
+        QVERIFY(enteras >= 1);
+        QVERIFY(m.YSeparador(enteras) + 1 < 300);
+        QVERIFY(m.YSeparador(enteras + 1) + 1 >= 300);
+        const int debajo = m.YSeparador(enteras) + 2;
+        const QRect resto(0, debajo, 1280, 300 - debajo);
+        QCOMPARE(Contar(imagen, resto, Blanco), resto.width() * resto.height());
     }
 
     void fondoVacioEsNegro()

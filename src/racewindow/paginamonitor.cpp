@@ -63,6 +63,8 @@ public:
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setContextMenuPolicy(Qt::CustomContextMenu);
+        // A click on the table gives the page the keyboard, so F11 reaches it.
+        setFocusPolicy(Qt::ClickFocus);
     }
 
 protected:

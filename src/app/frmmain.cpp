@@ -57,7 +57,8 @@ QByteArray Latin1(QStringView texto)
 ArgumentosArranque LeerArgumentos(const QStringList &argumentos)
 {
     ArgumentosArranque arranque;
-    if (argumentos.size() < 2)
+    // One argument is a file chosen in the file manager; an option alone lacks its address.
+    if (argumentos.isEmpty() || (argumentos.size() == 1 && argumentos[0].startsWith(u'-')))
         return arranque;
     if (argumentos[0] == QLatin1String("-c")) {
         const DireccionServidor direccion =

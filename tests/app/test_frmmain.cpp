@@ -94,7 +94,9 @@ private slots:
         QTest::addColumn<int>("puerto");
 
         QTest::newRow("none") << Lista("") << Lista("") << false << "" << 0;
-        QTest::newRow("one file opens nothing") << Lista("a.dat") << Lista("") << false << "" << 0;
+        QTest::newRow("one file opens it") << Lista("a.dat") << Lista("a.dat") << false << "" << 0;
+        QTest::newRow("an option alone opens nothing")
+            << Lista("-x") << Lista("") << false << "" << 0;
         QTest::newRow("two files, in order")
             << Lista("b.dat a.dat") << Lista("b.dat a.dat") << false << "" << 0;
         QTest::newRow("-c alone opens nothing") << Lista("-c") << Lista("") << false << "" << 0;
@@ -132,7 +134,7 @@ private slots:
         {
             TFrmMain principal(reloj, traductor);
             principal.ProcesarArgumentos({muestra});
-            QVERIFY(principal.VentanasCarrera().isEmpty());
+            QCOMPARE(Titulos(principal), QStringList({QStringLiteral("Vueltas de ") + muestra}));
         }
         TFrmMain principal(reloj, traductor);
         principal.ProcesarArgumentos({segunda, muestra});

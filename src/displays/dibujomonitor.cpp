@@ -1,6 +1,7 @@
 #include "displays/dibujomonitor.h"
 
 #include "displays/ajustesmonitor.h"
+#include "displays/dibujo.h"
 #include "displays/franjamonitor.h"
 #include "displays/imagenesmonitor.h"
 #include "displays/panelinformacion.h"
@@ -23,9 +24,7 @@ QImage FondoFranja(const TAjustesMonitor &ajustes, QSize tamano, QStringList &av
 {
     if (ajustes.FicheroFondoMonitor.isEmpty()) {
         QImage lleno(tamano, QImage::Format_RGB32);
-        int rojo = 0, verde = 0, azul = 0;
-        ColorToRgb(ajustes.ColorFondoMonitor, rojo, verde, azul);
-        lleno.fill(QColor(rojo, verde, azul));
+        lleno.fill(ColorQt(ajustes.ColorFondoMonitor));
         return lleno;
     }
     if (!ajustes.FondoPorDefecto()) {

@@ -1,5 +1,7 @@
 #include "displays/franjamonitor.h"
 
+#include "displays/dibujo.h"
+
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
@@ -20,29 +22,17 @@ constexpr int PuntosGrande = 67;
 constexpr int PuntosDescripcion = 27;
 constexpr int PuntosMinimos = 8;
 
-int Pixeles(int puntos)
-{
-    return (puntos * 96 + 36) / 72;
-}
-
-QColor ColorQt(TColor color)
-{
-    int rojo = 0, verde = 0, azul = 0;
-    ColorToRgb(color, rojo, verde, azul);
-    return QColor(rojo, verde, azul);
-}
-
 QFont FuenteAjustada(const char *familia, int puntos, bool negrita,
                      const std::function<bool(const QFontMetrics &)> &cabe)
 {
     QFont fuente{QString::fromLatin1(familia)};
     fuente.setBold(negrita);
     for (; puntos > PuntosMinimos; --puntos) {
-        fuente.setPixelSize(Pixeles(puntos));
+        fuente.setPixelSize(PixelesDePuntos(puntos));
         if (cabe(QFontMetrics(fuente)))
             return fuente;
     }
-    fuente.setPixelSize(Pixeles(PuntosMinimos));
+    fuente.setPixelSize(PixelesDePuntos(PuntosMinimos));
     return fuente;
 }
 

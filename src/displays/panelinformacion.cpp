@@ -1,6 +1,7 @@
 #include "displays/panelinformacion.h"
 
 #include "base/error.h"
+#include "displays/dibujo.h"
 #include "displays/vistaclasificacion.h"
 #include "model/coche.h"
 #include "model/textoscoche.h"
@@ -22,22 +23,13 @@ constexpr TColor ColorEspera = 0x824A49;
 constexpr TColor ColorLetraEspera = 0xA0A0A0;
 constexpr TColor ColorLima = 0x00FF00;
 
-QColor ColorQt(TColor color)
-{
-    int rojo = 0, verde = 0, azul = 0;
-    ColorToRgb(color, rojo, verde, azul);
-    return QColor(rojo, verde, azul);
-}
-
-// Sizes are points on a 96 dpi screen, as the platform turns them into pixels: the same picture
-// whatever the screen or image says about its resolution. Where the family is missing, Liberation
-// Sans keeps the widths it was designed with (the usual stand-in for Tahoma is much wider, and the
-// table would leave the screen).
+// Where the family is missing, Liberation Sans keeps the widths the table was designed with (the
+// usual stand-in for Tahoma is much wider, and the table would leave the screen).
 QFont Fuente(const char *familia, int puntos)
 {
     QFont fuente;
     fuente.setFamilies({QString::fromLatin1(familia), QStringLiteral("Liberation Sans")});
-    fuente.setPixelSize(std::max(1, (puntos * 96 + 36) / 72));
+    fuente.setPixelSize(PixelesDePuntos(puntos));
     fuente.setHintingPreference(QFont::PreferNoHinting);
     return fuente;
 }

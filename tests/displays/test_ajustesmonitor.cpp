@@ -1,10 +1,10 @@
 #include "base/inifile.h"
+#include "common/testsupport.h"
 #include "displays/ajustesmonitor.h"
 #include "displays/dibujomonitor.h"
 #include "displays/franjamonitor.h"
 #include "displays/imagenesmonitor.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,11 +16,7 @@ namespace {
 QString Escribir(const QTemporaryDir &carpeta, const QByteArray &contenido)
 {
     const QString ruta = carpeta.filePath(QStringLiteral("quenlap.ini"));
-    QFile fichero(ruta);
-    if (!fichero.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return {};
-    fichero.write(contenido);
-    return ruta;
+    return test::writeFile(ruta, contenido) ? ruta : QString();
 }
 
 } // namespace

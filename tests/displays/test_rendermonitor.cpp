@@ -63,11 +63,9 @@ private slots:
 
     void ajustesDeLaCarpeta()
     {
-        QFile ini(carpeta.filePath(QStringLiteral("quenlap.ini")));
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write("[MONITOR]\nFicheroFondoMonitor=\nColorFondoMonitor=clGreen\n"
-                  "ColorCabeceraMonitor=$00000080\nColorLetraMonitor=wrong\n");
-        ini.close();
+        QVERIFY(test::writeFile(carpeta.filePath(QStringLiteral("quenlap.ini")),
+                                "[MONITOR]\nFicheroFondoMonitor=\nColorFondoMonitor=clGreen\n"
+                                "ColorCabeceraMonitor=$00000080\nColorLetraMonitor=wrong\n"));
         const QString png = carpeta.filePath(QStringLiteral("ajustes.png"));
         const test::ProgramRun run = Ejecutar({QStringLiteral("--output"), png, Muestra});
         QCOMPARE(run.exitCode, 0);

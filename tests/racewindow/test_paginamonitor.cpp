@@ -2,6 +2,7 @@
 #include "base/errorreporter.h"
 #include "base/global.h"
 #include "base/inifile.h"
+#include "common/testsupport.h"
 #include "displays/franjamonitor.h"
 #include "displays/panelinformacion.h"
 #include "racewindow/frmlistavueltas.h"
@@ -21,13 +22,6 @@ using namespace quenlap;
 namespace {
 
 const QString Monitor = QStringLiteral("MONITOR");
-
-void EscribirIni(const QByteArray &contenido)
-{
-    QFile fichero(RutaQuenlapIni());
-    QVERIFY(fichero.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    fichero.write(contenido);
-}
 
 } // namespace
 
@@ -96,9 +90,11 @@ private slots:
 
     void coloresLeidos()
     {
-        EscribirIni("[MONITOR]\nColorCabeceraMonitor=clRed\nColorLetraMonitor=$0000FF00\n"
-                    "ColorLetraMonitor2=nada\nFicheroFondoMonitor=\nColorFondoMonitor=clGreen\n"
-                    "[COLORES]\nVueltaRapida=clAqua\n");
+        QVERIFY(test::writeFile(
+            RutaQuenlapIni(),
+            "[MONITOR]\nColorCabeceraMonitor=clRed\nColorLetraMonitor=$0000FF00\n"
+            "ColorLetraMonitor2=nada\nFicheroFondoMonitor=\nColorFondoMonitor=clGreen\n"
+            "[COLORES]\nVueltaRapida=clAqua\n"));
         QStringList avisos;
         ErrorReporter::setHandler([&](const QString &aviso) { avisos << aviso; });
         {

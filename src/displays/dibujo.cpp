@@ -1,6 +1,8 @@
 #include "displays/dibujo.h"
 
-namespace quenlap {
+#include <algorithm>
+
+namespace quenlap::Dibujo {
 
 QColor ColorQt(TColor color)
 {
@@ -14,4 +16,4 @@ int PixelesDePuntos(int puntos)
     return std::max(1, (puntos * 96 + 36) / 72);
 }
 
-} // namespace quenlap
+} // namespace quenlap::Dibujo

@@ -4,7 +4,9 @@
 
 #include <QColor>
 
-namespace quenlap {
+// Helpers of the displays' painters, in their own namespace so that they never meet the race
+// window's own ones at link time.
+namespace quenlap::Dibujo {
 
 // A platform colour as Qt paints it.
 QColor ColorQt(TColor color);
@@ -13,4 +15,4 @@ QColor ColorQt(TColor color);
 // the screen or the image says about its resolution.
 int PixelesDePuntos(int puntos);
 
-} // namespace quenlap
+} // namespace quenlap::Dibujo

@@ -11,6 +11,9 @@
 
 namespace quenlap {
 
+using Dibujo::ColorQt;
+using Dibujo::PixelesDePuntos;
+
 std::optional<QImage> FondoPanel(const TAjustesMonitor &ajustes)
 {
     if (ajustes.FicheroFondoMonitor.isEmpty())

@@ -10,6 +10,9 @@
 
 namespace quenlap {
 
+using Dibujo::ColorQt;
+using Dibujo::PixelesDePuntos;
+
 namespace {
 
 constexpr int AnchoCrono = 281;

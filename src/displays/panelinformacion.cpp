@@ -12,6 +12,9 @@
 
 namespace quenlap {
 
+using Dibujo::ColorQt;
+using Dibujo::PixelesDePuntos;
+
 namespace {
 
 constexpr int IntervaloParpadeoMs = 200;

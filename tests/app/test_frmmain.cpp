@@ -110,6 +110,12 @@ private slots:
             << Lista("-c h:7 x.dat") << Lista("") << true << "h" << 7;
         QTest::newRow("-c not first: files")
             << Lista("a.dat -c") << Lista("a.dat -c") << false << "" << 0;
+        QTest::newRow("-d host and port")
+            << Lista("-d localhost:7100") << Lista("") << true << "localhost" << 7100;
+        QTest::newRow("-d without port")
+            << Lista("-d myhost") << Lista("") << true << "myhost" << 7000;
+        QTest::newRow("-d port not a number")
+            << Lista("-d myhost:x") << Lista("") << true << "myhost" << 7000;
     }
 
     void argumentos()
@@ -123,6 +129,7 @@ private slots:
         const ArgumentosArranque arranque = LeerArgumentos(argumentos);
         QCOMPARE(arranque.ficheros, ficheros);
         QCOMPARE(arranque.pantallaFija, pantallaFija);
+        QCOMPARE(arranque.dsRouter, pantallaFija && argumentos.first() == QLatin1String("-d"));
         if (pantallaFija) {
             QCOMPARE(arranque.host, host);
             QCOMPARE(arranque.puerto, puerto);
@@ -190,6 +197,25 @@ private slots:
         QVERIFY(!principal.acceptDrops());
         Soltar(principal, {muestra});
         QCOMPARE(principal.VentanasCarrera().size(), 1);
+    }
+
+    // "-d": the same fixed display, on one DS Router.
+    void argumentoDSRouter()
+    {
+        TFrmMain principal(reloj, traductor);
+        principal.ProcesarArgumentos({QStringLiteral("-d"), QStringLiteral("127.0.0.1")});
+        const QList<TFrmListaVueltas *> ventanas = principal.VentanasCarrera();
+        QCOMPARE(ventanas.size(), 1);
+        const TFrmListaVueltas &ventana = *ventanas.first();
+        QCOMPARE(ventana.Origen, int(TFrmListaVueltas::OrigenDSRouter));
+        QCOMPARE(ventana.Servidor, QStringLiteral("127.0.0.1"));
+        QCOMPARE(ventana.Puerto, 7000);
+        QVERIFY(ventana.Reconectar);
+        QVERIFY(!ventana.PanelCarrera->isHidden());
+        QVERIFY(principal.PantallaFija());
+        QVERIFY(!principal.Ver1->menuAction()->isVisible());
+        QVERIFY(!principal.ConectarDSSlot1->isVisible());
+        QVERIFY(!principal.acceptDrops());
     }
 
     void ficherosSoltados()

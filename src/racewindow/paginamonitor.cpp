@@ -30,17 +30,17 @@ constexpr QSize TamanoInicial(640, 400);
 constexpr QSize TamanoFranja(1920, TFranjaMonitor::Alto);
 
 constexpr std::array<const char *, TAjustesMonitor::NumColumnas> Captions = {
-    QT_TRANSLATE_NOOP("TPaginaMonitor", "Posició&n"),
-    QT_TRANSLATE_NOOP("TPaginaMonitor", "&Número"),
-    QT_TRANSLATE_NOOP("TPaginaMonitor", "&Piloto"),
-    QT_TRANSLATE_NOOP("TPaginaMonitor", "&Vueltas"),
-    QT_TRANSLATE_NOOP("TPaginaMonitor", "&Tiempo Total"),
-    QT_TRANSLATE_NOOP("TPaginaMonitor", "&Dif. siguiente"),
-    QT_TRANSLATE_NOOP("TPaginaMonitor", "Dif Pr&imero"),
-    QT_TRANSLATE_NOOP("TPaginaMonitor", "Tiempo &Ultima"),
-    QT_TRANSLATE_NOOP("TPaginaMonitor", "Tiempo &Mejor"),
-    QT_TRANSLATE_NOOP("TPaginaMonitor", "Tiempo Medi&o"),
-    QT_TRANSLATE_NOOP("TPaginaMonitor", "&Estimación"),
+    QT_TRANSLATE_NOOP("quenlap::TPaginaMonitor", "Posició&n"),
+    QT_TRANSLATE_NOOP("quenlap::TPaginaMonitor", "&Número"),
+    QT_TRANSLATE_NOOP("quenlap::TPaginaMonitor", "&Piloto"),
+    QT_TRANSLATE_NOOP("quenlap::TPaginaMonitor", "&Vueltas"),
+    QT_TRANSLATE_NOOP("quenlap::TPaginaMonitor", "&Tiempo Total"),
+    QT_TRANSLATE_NOOP("quenlap::TPaginaMonitor", "&Dif. siguiente"),
+    QT_TRANSLATE_NOOP("quenlap::TPaginaMonitor", "Dif Pr&imero"),
+    QT_TRANSLATE_NOOP("quenlap::TPaginaMonitor", "Tiempo &Ultima"),
+    QT_TRANSLATE_NOOP("quenlap::TPaginaMonitor", "Tiempo &Mejor"),
+    QT_TRANSLATE_NOOP("quenlap::TPaginaMonitor", "Tiempo Medi&o"),
+    QT_TRANSLATE_NOOP("quenlap::TPaginaMonitor", "&Estimación"),
 };
 
 // A settings problem is told once per process, not at every new race window.

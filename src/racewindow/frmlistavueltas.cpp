@@ -13,6 +13,7 @@
 #include "net/clientetarvel.h"
 #include "net/clientsocket.h"
 #include "net/dsrouter.h"
+#include "racewindow/graficavueltas.h"
 #include "racewindow/relojcarrera.h"
 #include "racewindow/uiseams.h"
 
@@ -97,6 +98,7 @@ TFrmListaVueltas::TFrmListaVueltas(const Clock &clock, QWidget *parent)
     Coches = std::make_unique<TListaCoches>();
     ListaVueltas = std::make_unique<TListaVueltas>();
     CrearPaginasCarrera();
+    CrearGraficas();
     retranslateUi();
 }
 
@@ -142,8 +144,7 @@ void TFrmListaVueltas::CrearComponentes()
     PanelTrack = new QWidget(Panel3);
     layoutPanel3->addWidget(Panel2);
     layoutPanel3->addWidget(PanelTrack, 1);
-    // The position chart and the track replay come with their own pages of work; until then the
-    // bottom panel has nothing to show.
+    // Shown once the position chart is in it (CrearGraficas).
     Panel3->hide();
     Splitter1->addWidget(zona);
     Splitter1->addWidget(Panel3);
@@ -348,6 +349,7 @@ void TFrmListaVueltas::AbrirFichero(const QString &Fichero)
     ColumnaOrden = 2;
     OrdenAscendente = true;
     OrdenarLista();
+    GraficaVueltas->RecargarMedias();
     if (GridVueltas)
         GridVueltas->show();
 }

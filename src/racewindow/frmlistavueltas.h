@@ -28,10 +28,13 @@ class Clock;
 class TClienteTarvel;
 class TCoche;
 class TCopiaCarrera;
+class TDatosRejilla;
 class TDSRouter;
+class TGraficaVueltas;
 class TListaCoches;
 class TListaVueltas;
 class TModeloCoches;
+class TPanelPosiciones;
 class TVueltaCorredor;
 
 // The race window: one race in one child window of the main frame, fed by exactly one source (a
@@ -103,6 +106,8 @@ public:
     void FijarReferencia(bool Repintar, double Media);
     void LeerOpciones();
     void GuardarOpciones();
+    // The position chart, laid out again and painted (Forzar), or painted when its page shows.
+    void DibujarPosiciones(bool Forzar);
 
     // Components.
     QTabWidget *Paginas = nullptr;
@@ -128,6 +133,9 @@ public:
     QWidget *Panel3 = nullptr;
     QWidget *PanelTrack = nullptr;
     QWidget *Panel2 = nullptr;
+    // The position chart in Panel2, and the "Gráfica Vueltas" page.
+    TPanelPosiciones *G = nullptr;
+    TGraficaVueltas *GraficaVueltas = nullptr;
 
     QTableView *LVCoches = nullptr;
     QTableView *GridVueltas = nullptr;
@@ -190,6 +198,7 @@ public:
 
     const Clock &clock() const { return reloj; }
     const TModeloCoches &ModeloCoches() const;
+    const TDatosRejilla &Rejilla() const;
 
     // A size that shows the lists when the frame cascades its windows.
     QSize sizeHint() const override;
@@ -211,6 +220,9 @@ private:
     void CrearComponentes();
     void CrearPanelCarrera();
     void CrearPaginasCarrera();
+    void CrearGraficas();
+    // The charts' share of a standings pass.
+    void GraficasTrasClasificacion();
     void CargarBitmaps();
     void retranslateUi();
     void PonerTitulo(Titulo titulo);

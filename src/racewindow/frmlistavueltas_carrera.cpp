@@ -12,6 +12,7 @@
 #include "model/vueltacorredor.h"
 #include "racewindow/datosrejilla.h"
 #include "racewindow/frmlistavueltas.h"
+#include "racewindow/graficavueltas.h"
 #include "racewindow/modelocoches.h"
 #include "racewindow/modelovueltas.h"
 #include "racewindow/uiseams.h"
@@ -56,6 +57,11 @@ void TFrmListaVueltas::BorrarTablas::operator()(Tablas *tablas) const
 const TModeloCoches &TFrmListaVueltas::ModeloCoches() const
 {
     return *tablas->modeloCoches;
+}
+
+const TDatosRejilla &TFrmListaVueltas::Rejilla() const
+{
+    return tablas->rejilla;
 }
 
 void TFrmListaVueltas::CrearPaginasCarrera()
@@ -135,6 +141,7 @@ void TFrmListaVueltas::TarvelEstado(const QString &carrera, const QStringList &c
     UltimoCoche = nullptr;
     MejorCoche = nullptr;
     LiderAnunciado = nullptr;
+    GraficaVueltas->QuitarCorredores();
     Coches->Clear();
     ++GeneracionCoches;
 
@@ -171,6 +178,7 @@ void TFrmListaVueltas::TarvelEstado(const QString &carrera, const QStringList &c
     GridVueltas->hide();
     for (const std::unique_ptr<TVueltaCorredor> &vuelta : *ListaVueltas)
         AnadirVuelta(*vuelta, true);
+    GraficaVueltas->RecargarMedias();
 }
 
 void TFrmListaVueltas::TarvelInicio(const QString &carrera, int clasificacion)
@@ -354,10 +362,13 @@ void TFrmListaVueltas::CalcularClasificacion()
     MostrarCorredores(Coches->Count());
     MostrarMejorTiempo();
     OrdenarLista();
+    GraficasTrasClasificacion();
 }
 
 void TFrmListaVueltas::NuevoCorredor(TCoche &Coche)
 {
+    if (GraficaVueltas)
+        GraficaVueltas->NuevoCorredor(Coche);
     NuevaColumna(Coche, 120);
     tablas->modeloCoches->NuevaFila(Coche);
 }
@@ -460,7 +471,6 @@ void TFrmListaVueltas::PonerCelda(TVueltaCorredor &Vuelta)
 
 void TFrmListaVueltas::AnadirVuelta(TVueltaCorredor &Vuelta, bool Refrescar)
 {
-    Q_UNUSED(Refrescar);
     if (Vuelta.Vuelta == 0 || !Vuelta.Coche)
         return;
     TCoche &coche = *Vuelta.Coche;
@@ -487,6 +497,8 @@ void TFrmListaVueltas::AnadirVuelta(TVueltaCorredor &Vuelta, bool Refrescar)
         const int columna = std::max(GridVueltas->currentIndex().column(), 0);
         GridVueltas->setCurrentIndex(tablas->modeloVueltas->index(fila, columna));
     }
+    if (Refrescar)
+        DibujarPosiciones(false);
 }
 
 void TFrmListaVueltas::TerminarRejillaEnBloque()

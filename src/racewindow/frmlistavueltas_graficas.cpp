@@ -1,0 +1,58 @@
+#include "model/listacoches.h"
+#include "racewindow/frmlistavueltas.h"
+#include "racewindow/graficavueltas.h"
+#include "racewindow/panelposiciones.h"
+#include "racewindow/vistarejilla.h"
+#include "racewindow/vistaventana.h"
+
+#include <QLayout>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace quenlap {
+
+namespace {
+
+// The bottom panel's height at first, under the competitors list.
+constexpr int AltoPanel3 = 322;
+
+} // namespace
+
+void TFrmListaVueltas::CrearGraficas()
+{
+    GraficaVueltas = new TGraficaVueltas(PaginaGrafica);
+    PaginaGrafica->layout()->addWidget(GraficaVueltas);
+
+    auto *layout = new QVBoxLayout(Panel2);
+    layout->setContentsMargins(0, 0, 0, 0);
+    G = new TPanelPosiciones(std::make_unique<VistaVentana>(*this),
+                             std::make_unique<VistaRejilla>(Rejilla()), clock(), Panel2);
+    layout->addWidget(G);
+    Panel3->show();
+    MostrarPista(false);
+    Splitter1->setSizes({AltoPanel3, AltoPanel3});
+
+    connect(Paginas, &QTabWidget::currentChanged, this, [this](int pagina) {
+        if (pagina == 0)
+            DibujarPosiciones(true);
+    });
+}
+
+void TFrmListaVueltas::DibujarPosiciones(bool Forzar)
+{
+    if (G)
+        G->DibujarPosiciones(Forzar, Paginas->currentIndex() == 0);
+}
+
+void TFrmListaVueltas::GraficasTrasClasificacion()
+{
+    if (!G || !GraficaVueltas)
+        return;
+    G->QuitarResaltado();
+    if (!Coches->isEmpty())
+        DibujarPosiciones(true);
+    GraficaVueltas->Actualizar();
+}
+
+} // namespace quenlap

@@ -89,8 +89,8 @@ bool TGraficoPosiciones::DibujarPosiciones(bool Forzar, bool paginaActiva)
         const int puntosPorMetro = qRound(dpi / 0.0254);
         bitmap.setDotsPerMeterX(puntosPorMetro);
         bitmap.setDotsPerMeterY(puntosPorMetro);
+        bitmap.fill(Qt::black);
     }
-    bitmap.fill(Qt::black);
     MargenX = Trunc(0.05 * AnchoGrafico);
     MargenY = Trunc(0.1 * AltoGrafico) + 15;
 

@@ -103,7 +103,8 @@ private:
         canvas.setFont(plot->font());
         canvas.setPen(QPen(Qt::black, 1));
         canvas.setBrush(Qt::white);
-        canvas.drawRect(caja);
+        // A stroked rectangle is one pixel larger than the one given.
+        canvas.drawRect(caja.adjusted(0, 0, -1, -1));
         QRect celda(QPoint(caja.left() + 1, caja.top() + 1),
                     QPoint(caja.left() + 1 + b + b / 2, caja.top() + b - 2));
         for (QCPGraph *serie : mostradas) {

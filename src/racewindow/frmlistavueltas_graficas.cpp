@@ -12,13 +12,6 @@
 
 namespace quenlap {
 
-namespace {
-
-// The bottom panel's height at first, under the competitors list.
-constexpr int AltoPanel3 = 322;
-
-} // namespace
-
 void TFrmListaVueltas::CrearGraficas()
 {
     GraficaVueltas = new TGraficaVueltas(PaginaGrafica);
@@ -31,7 +24,8 @@ void TFrmListaVueltas::CrearGraficas()
     layout->addWidget(G);
     Panel3->show();
     MostrarPista(false);
-    Splitter1->setSizes({AltoPanel3, AltoPanel3});
+    // The list takes what the chart's first height leaves.
+    Splitter1->setStretchFactor(1, 0);
 
     connect(Paginas, &QTabWidget::currentChanged, this, [this](int pagina) {
         if (pagina == 0)

@@ -34,6 +34,8 @@ public:
     void PintarPendiente();
 
     TGraficoPosiciones &Grafico() { return *grafico; }
+    // Panel2's size at first, under the competitors list.
+    QSize sizeHint() const override { return {448, 322}; }
     QTimer *TimerPendiente = nullptr;
 
 protected:

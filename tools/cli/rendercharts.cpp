@@ -11,7 +11,6 @@
 
 #include <QImage>
 
-#include <algorithm>
 #include <vector>
 
 namespace cli {
@@ -20,18 +19,6 @@ namespace {
 
 const QSize DefaultSize(1280, 720);
 constexpr int SmallestPositionChart = 100;
-
-// The competitors in the order a race window meets them when it opens the file: by number.
-std::vector<quenlap::TCoche *> byNumber(const quenlap::TListaCoches &coches)
-{
-    std::vector<quenlap::TCoche *> ordered;
-    for (const auto &coche : coches)
-        ordered.push_back(coche.get());
-    std::stable_sort(
-        ordered.begin(), ordered.end(),
-        [](const quenlap::TCoche *a, const quenlap::TCoche *b) { return a->Numero < b->Numero; });
-    return ordered;
-}
 
 // Reads the arguments and the race; 0 when both are good.
 int prepare(const QStringList &arguments, PictureArguments &picture, LoadedRace &race)
@@ -54,7 +41,8 @@ int renderLapChart(const QStringList &arguments)
         return status;
 
     quenlap::TGraficaVueltas grafica;
-    for (quenlap::TCoche *coche : byNumber(race.coches))
+    // In standings order, as a race window meets the competitors of a file.
+    for (const auto &coche : race.coches)
         grafica.NuevoCorredor(*coche);
     grafica.RecargarMedias();
     grafica.resize(picture.size);
@@ -79,7 +67,7 @@ int renderPositions(const QStringList &arguments)
 
     std::vector<std::vector<quenlap::TVueltaCorredor *>> porNumero;
     quenlap::TDatosRejilla rejilla(porNumero);
-    for (quenlap::TCoche *coche : byNumber(race.coches))
+    for (const auto &coche : race.coches)
         rejilla.NuevaColumna(*coche);
     for (const auto &vuelta : race.vueltas)
         rejilla.AnadirVuelta(*vuelta);

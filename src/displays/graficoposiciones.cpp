@@ -129,23 +129,50 @@ bool TGraficoPosiciones::PintarPosiciones()
     }
     UltimoDibujo = ahora;
     pendiente = false;
+    porDibujar = true;
+    OlvidarCochesAnteriores();
+    Medir(pasos.FilasVueltas());
+    return true;
+}
+
+void TGraficoPosiciones::OlvidarCochesAnteriores()
+{
     if (vista.Generacion() != generacion) {
         generacion = vista.Generacion();
         Resaltado = nullptr;
     }
+}
 
-    bitmap.fill(Qt::black);
-    const int L = pasos.FilasVueltas();
+bool TGraficoPosiciones::Medir(int L)
+{
     const int U = bitmap.width() - 2 * MargenX - AnchoLeyenda;
     NumEtiquetas = U / AnchoEtiqueta;
     if (NumEtiquetas <= 0)
-        return true;
+        return false;
     PixelesVuelta = L > 0 ? double(U) / L : 0;
     PasoEtiquetas = L > 0 ? (L + NumEtiquetas - 1) / NumEtiquetas : 0;
     if (PasoEtiquetas <= 1) {
         NumEtiquetas = L;
         PasoEtiquetas = 1;
     }
+    return true;
+}
+
+const QImage &TGraficoPosiciones::Imagen()
+{
+    if (porDibujar)
+        Dibujar();
+    return bitmap;
+}
+
+void TGraficoPosiciones::Dibujar()
+{
+    porDibujar = false;
+    OlvidarCochesAnteriores();
+    bitmap.fill(Qt::black);
+    const int L = pasos.FilasVueltas();
+    if (!Medir(L))
+        return;
 
     QPainter canvas(&bitmap);
     PintarEtiquetas(canvas, L);
@@ -162,7 +189,6 @@ bool TGraficoPosiciones::PintarPosiciones()
         if (&vista.Coche(i) == Resaltado)
             PintarCorredor(canvas, *Resaltado, Qt::white, 2, puestos[std::size_t(i)]);
     }
-    return true;
 }
 
 void TGraficoPosiciones::PintarEtiquetas(QPainter &canvas, int L)
@@ -260,10 +286,7 @@ bool TGraficoPosiciones::GMouseMove(int X, int Y)
         r = 0;
     if (X < MargenX || X > MargenX + AnchoLeyenda)
         return false;
-    if (vista.Generacion() != generacion) {
-        generacion = vista.Generacion();
-        Resaltado = nullptr;
-    }
+    OlvidarCochesAnteriores();
     if (Resaltado && Resaltado->Carril == r)
         return false;
     Resaltado = nullptr;

@@ -35,7 +35,8 @@ public:
 // The position chart: one row per competitor (lane and name) and, to its right, one line per
 // competitor following, lap after lap, the place it crossed the line in. Painted into an image at
 // most once every IntervaloDibujo; a paint skipped for that reason is owed and made by
-// PintarPendiente once the interval has passed, so the chart never stays behind the race.
+// PintarPendiente once the interval has passed, so the chart never stays behind the race. A paint
+// is drawn when the image is next asked for, so a chart nobody looks at costs no drawing.
 class TGraficoPosiciones
 {
 public:
@@ -49,7 +50,7 @@ public:
     // one. True when it ran past that check.
     bool DibujarPosiciones(bool Forzar, bool paginaActiva);
     // Paints with the current layout unless the last paint is less than IntervaloDibujo ago.
-    // True when it painted.
+    // True when it painted (the image shows the race as it is when next asked for).
     bool PintarPosiciones();
     // The highlight under the mouse; true when it painted.
     bool GMouseMove(int X, int Y);
@@ -61,7 +62,8 @@ public:
     // Makes the owed paint when its time has come; true when it painted.
     bool PintarPendiente();
 
-    const QImage &Imagen() const { return bitmap; }
+    // The picture of the last paint.
+    const QImage &Imagen();
     const TCoche *Resaltado = nullptr;
 
     // The layout, as DibujarPosiciones and PintarPosiciones leave it.
@@ -84,6 +86,11 @@ public:
 private:
     void PintarCorredor(QPainter &canvas, const TCoche &Coche, const QColor &Color, int Grosor,
                         const std::vector<int> &puestos);
+    // Steps 2 to 4 of a paint: the lap labels' count and step and the pixels per lap.
+    bool Medir(int L);
+    // Resaltado goes when the competitors have been rebuilt.
+    void OlvidarCochesAnteriores();
+    void Dibujar();
     void PintarEtiquetas(QPainter &canvas, int L);
     // The 1-based place of each lap of the competitor (0 where it has no lap), by lap number.
     std::vector<std::vector<int>> Puestos() const;
@@ -97,6 +104,7 @@ private:
     int dpi = 96;
     std::optional<qint64> UltimoDibujo;
     bool pendiente = false;
+    bool porDibujar = false;
     int generacion = 0;
 };
 

@@ -114,12 +114,14 @@ private slots:
         ventana.G->GMouseMove(grafico.MargenX + 2, grafico.MargenY + grafico.AltoLinea / 2);
         QVERIFY(grafico.Resaltado);
         QCOMPARE(grafico.Resaltado->Carril, 1);
+        // G shows it.
+        const QImage antes = grafico.Imagen().copy();
 
         // Within the interval the move to row 2 is owed, and the timer waits for it.
         ventana.G->GMouseMove(grafico.MargenX + 2, grafico.MargenY + 3 * grafico.AltoLinea / 2);
         QCOMPARE(grafico.Resaltado->Carril, 2);
         QVERIFY(ventana.G->TimerPendiente->isActive());
-        const QImage antes = grafico.Imagen().copy();
+        QCOMPARE(grafico.Imagen(), antes);
         reloj.advanceMs(grafico.IntervaloDibujo);
         ventana.G->PintarPendiente();
         QVERIFY(grafico.Imagen() != antes);

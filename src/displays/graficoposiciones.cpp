@@ -267,7 +267,10 @@ void TGraficoPosiciones::PintarCorredor(QPainter &canvas, const TCoche &Coche, c
         if (Coche.Vueltas == n)
             final = punto;
     }
-    canvas.setPen(QPen(Color, Grosor));
+    QPen pluma(Color, Grosor);
+    // A one-pixel line of thousands of laps is drawn pixel by pixel, not as an outline filled.
+    pluma.setCosmetic(Grosor == 1);
+    canvas.setPen(pluma);
     canvas.drawPolyline(linea);
     if (final) {
         canvas.setBrush(Qt::black);

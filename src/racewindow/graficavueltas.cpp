@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QEvent>
 #include <QMenu>
+#include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace quenlap {
@@ -14,6 +16,8 @@ namespace quenlap {
 namespace {
 
 constexpr double SegundosDia = 86400.0;
+// The least time between two redraws of the plot while laps arrive.
+constexpr int IntervaloReplotMs = 100;
 const QColor ColorEjes(0, 128, 0);
 const QColor ColorRejilla(0, 72, 0);
 
@@ -35,6 +39,20 @@ Qt::PenStyle EstiloQt(EstiloLinea estilo)
         return Qt::DashDotLine;
     }
     return Qt::SolidLine;
+}
+
+// The points of a series as one small picture, stamped at each point: far quicker than drawing
+// thousands of ellipses.
+QCPScatterStyle EstiloPuntos(const TSerieVueltas &serie)
+{
+    QPixmap punto(serie.AnchoPunto + 1, serie.AltoPunto + 1);
+    punto.fill(Qt::transparent);
+    QPainter pintor(&punto);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    pintor.setPen(ColorQt(serie.BordePunto));
+    pintor.setBrush(ColorQt(serie.RellenoPunto));
+    pintor.drawEllipse(QRectF(0.5, 0.5, serie.AnchoPunto, serie.AltoPunto));
+    return QCPScatterStyle(punto);
 }
 
 void PintarEje(QCPAxis *eje)
@@ -141,7 +159,15 @@ TGraficaVueltas::~TGraficaVueltas() = default;
 
 void TGraficaVueltas::CrearPlot()
 {
+    EsperaReplot = new QTimer(this);
+    EsperaReplot->setSingleShot(true);
+    EsperaReplot->setInterval(IntervaloReplotMs);
+    connect(EsperaReplot, &QTimer::timeout, this, &TGraficaVueltas::ReplotSiHaceFalta);
+
     XYPlot = new QCustomPlot(this);
+    // Thousands of points a series: plain pixels draw many times faster than smoothed ones.
+    XYPlot->setNotAntialiasedElements(QCP::aePlottables | QCP::aeItems | QCP::aeScatters |
+                                      QCP::aeGrid | QCP::aeSubGrid);
     XYPlot->setBackground(Qt::black);
     XYPlot->axisRect()->setBackground(Qt::black);
     XYPlot->setNoAntialiasingOnDrag(true);
@@ -171,6 +197,19 @@ void TGraficaVueltas::CrearPlot()
         Replot();
     });
     leyenda = new LeyendaGrafica(XYPlot);
+    connect(XYPlot->xAxis, qOverload<const QCPRange &>(&QCPAxis::rangeChanged), this,
+            &TGraficaVueltas::AjustarSaltos);
+}
+
+void TGraficaVueltas::AjustarSaltos()
+{
+    // Points are one lap apart. Closer than 2 pixels they lie under their neighbours' circles
+    // anyway, and drawing them all made a long race's redraw several times slower.
+    const double vueltasPorPixel =
+        XYPlot->xAxis->range().size() / std::max(1, XYPlot->axisRect()->width());
+    const int salto = std::max(0, int(2 * vueltasPorPixel) - 1);
+    for (Curva &curva : curvas)
+        curva.grafico->setScatterSkip(salto);
 }
 
 void TGraficaVueltas::CrearMenu()
@@ -262,12 +301,10 @@ void TGraficaVueltas::Sincronizar(Curva &curva) const
     const TSerieVueltas &serie = curva.coche->Serie;
     const QColor color = ColorQt(serie.ColorLinea);
     curva.grafico->setName(serie.Leyenda);
-    curva.grafico->setPen(QPen(color, 1, EstiloQt(serie.Estilo)));
-    curva.grafico->setScatterStyle(
-        serie.PuntosVisibles
-            ? QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(ColorQt(serie.BordePunto)),
-                              QBrush(ColorQt(serie.RellenoPunto)), serie.AnchoPunto)
-            : QCPScatterStyle());
+    curva.grafico->setPen(QPen(color, 0, EstiloQt(serie.Estilo)));
+    if (curva.puntos == 0)
+        curva.grafico->setScatterStyle(serie.PuntosVisibles ? EstiloPuntos(serie)
+                                                            : QCPScatterStyle());
     curva.grafico->setVisible(serie.Visible);
     for (; curva.puntos < serie.Puntos.size(); ++curva.puntos) {
         const QPointF &punto = serie.Puntos[curva.puntos];
@@ -278,7 +315,7 @@ void TGraficaVueltas::Sincronizar(Curva &curva) const
     const double y = marca.Posicion * SegundosDia;
     curva.media->point1->setCoords(0, y);
     curva.media->point2->setCoords(1, y);
-    curva.media->setPen(QPen(ColorQt(marca.ColorPluma), 1, EstiloQt(marca.Estilo)));
+    curva.media->setPen(QPen(ColorQt(marca.ColorPluma), 0, EstiloQt(marca.Estilo)));
     // A marker at 0 is one taken away.
     curva.media->setVisible(marca.Visible && marca.Posicion != 0);
 }
@@ -343,18 +380,25 @@ void TGraficaVueltas::Actualizar()
     for (Curva &curva : curvas)
         Sincronizar(curva);
     sucio = true;
-    if (!isVisible() || replotPendiente)
+    if (!isVisible() || replotPendiente || EsperaReplot->isActive())
         return;
-    // Laps that come together make one redraw.
+    // Laps that come together make one redraw, and the next waits out the interval.
     replotPendiente = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
             replotPendiente = false;
-            if (sucio && isVisible())
-                Replot();
+            ReplotSiHaceFalta();
         },
         Qt::QueuedConnection);
+}
+
+void TGraficaVueltas::ReplotSiHaceFalta()
+{
+    if (!sucio || !isVisible())
+        return;
+    Replot();
+    EsperaReplot->start();
 }
 
 void TGraficaVueltas::Replot()
@@ -367,6 +411,7 @@ void TGraficaVueltas::Replot()
     }
     XYPlot->xAxis2->setRange(XYPlot->xAxis->range());
     XYPlot->yAxis2->setRange(XYPlot->yAxis->range());
+    AjustarSaltos();
     XYPlot->replot();
     sucio = false;
 }

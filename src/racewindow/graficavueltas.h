@@ -10,6 +10,7 @@ class QCPGraph;
 class QCPItemStraightLine;
 class QCustomPlot;
 class QMenu;
+class QTimer;
 
 namespace quenlap {
 
@@ -39,6 +40,8 @@ public:
     QAction *Mostrartiemposmedios1 = nullptr;
     QAction *tODS1 = nullptr;
     QAction *Ninguno1 = nullptr;
+    // The pause after a redraw while laps arrive; the laps meanwhile are drawn when it ends.
+    QTimer *EsperaReplot = nullptr;
 
     // The competitor's menu item and its series and marker on the plot (AsignarGrafica). A
     // competitor that has them already keeps them.
@@ -84,6 +87,9 @@ private:
     void CrearMenu();
     void retranslateUi();
     void Sincronizar(Curva &curva) const;
+    void ReplotSiHaceFalta();
+    // The points drawn of each series: no closer than 2 pixels.
+    void AjustarSaltos();
     void Mostrar(Curva &curva, bool visible, bool conMedia);
     Curva *Buscar(const QAction *item);
 

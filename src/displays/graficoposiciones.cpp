@@ -6,7 +6,6 @@
 #include "model/vueltacorredor.h"
 
 #include <QFontMetrics>
-#include <QHash>
 #include <QPainter>
 #include <QPolygon>
 
@@ -140,6 +139,9 @@ void TGraficoPosiciones::OlvidarCochesAnteriores()
     if (vista.Generacion() != generacion) {
         generacion = vista.Generacion();
         Resaltado = nullptr;
+        pasosVistos.clear();
+        pasosIds.clear();
+        idsCoches.clear();
     }
 }
 
@@ -214,24 +216,47 @@ void TGraficoPosiciones::PintarEtiquetas(QPainter &canvas, int L)
     canvas.drawLine(MargenX, abajo, derecha, abajo);
 }
 
-std::vector<std::vector<int>> TGraficoPosiciones::Puestos() const
+void TGraficoPosiciones::ActualizarPasos()
 {
-    const int coches = vista.NumeroCoches();
-    QHash<const TCoche *, int> indices;
-    indices.reserve(coches);
-    for (int i = 0; i < coches; ++i)
-        indices.insert(&vista.Coche(i), i);
-
     const std::vector<std::vector<TVueltaCorredor *>> &porNumero = pasos.VueltasPorNumero();
-    std::vector<std::vector<int>> puestos(std::size_t(coches),
-                                          std::vector<int>(porNumero.size(), 0));
+    pasosVistos.resize(porNumero.size());
+    pasosIds.resize(porNumero.size());
     for (std::size_t n = 0; n < porNumero.size(); ++n) {
-        const std::vector<TVueltaCorredor *> &paso = porNumero[n];
-        for (std::size_t k = 0; k < paso.size(); ++k) {
-            const auto encontrado = indices.constFind(paso[k]->Coche);
+        // Only a list that changed is read again: reading every lap record of a long race at each
+        // paint cost more than drawing it.
+        if (pasosVistos[n] == porNumero[n])
+            continue;
+        pasosVistos[n] = porNumero[n];
+        std::vector<int> &ids = pasosIds[n];
+        ids.clear();
+        for (const TVueltaCorredor *vuelta : porNumero[n]) {
+            const auto [entrada, nuevo] =
+                idsCoches.try_emplace(vuelta->Coche, int(idsCoches.size()));
+            ids.push_back(entrada->second);
+        }
+    }
+}
+
+std::vector<std::vector<int>> TGraficoPosiciones::Puestos()
+{
+    ActualizarPasos();
+    std::vector<int> indicePorId(idsCoches.size(), -1);
+    const int coches = vista.NumeroCoches();
+    for (int i = 0; i < coches; ++i) {
+        const auto encontrado = idsCoches.find(&vista.Coche(i));
+        if (encontrado != idsCoches.end())
+            indicePorId[std::size_t(encontrado->second)] = i;
+    }
+
+    std::vector<std::vector<int>> puestos(std::size_t(coches),
+                                          std::vector<int>(pasosIds.size(), 0));
+    for (std::size_t n = 0; n < pasosIds.size(); ++n) {
+        const std::vector<int> &ids = pasosIds[n];
+        for (std::size_t k = 0; k < ids.size(); ++k) {
+            const int indice = indicePorId[std::size_t(ids[k])];
             // The first record of a competitor in the list is its place.
-            if (encontrado != indices.cend() && puestos[std::size_t(*encontrado)][n] == 0)
-                puestos[std::size_t(*encontrado)][n] = int(k) + 1;
+            if (indice >= 0 && puestos[std::size_t(indice)][n] == 0)
+                puestos[std::size_t(indice)][n] = int(k) + 1;
         }
     }
     return puestos;

@@ -6,6 +6,7 @@
 #include <QSize>
 
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 class QPainter;
@@ -93,7 +94,9 @@ private:
     void Dibujar();
     void PintarEtiquetas(QPainter &canvas, int L);
     // The 1-based place of each lap of the competitor (0 where it has no lap), by lap number.
-    std::vector<std::vector<int>> Puestos() const;
+    std::vector<std::vector<int>> Puestos();
+    // Brings the remembered crossing order up to the lists of the laps.
+    void ActualizarPasos();
     QString Etiqueta(const TCoche &coche) const;
     int AnchoNombres(const QFontMetrics &medidas) const;
 
@@ -105,6 +108,11 @@ private:
     std::optional<qint64> UltimoDibujo;
     bool pendiente = false;
     bool porDibujar = false;
+    // The lists of the laps as last read, and the same as competitor ids, by lap number; ids
+    // number the competitors in the order they were met.
+    std::vector<std::vector<TVueltaCorredor *>> pasosVistos;
+    std::vector<std::vector<int>> pasosIds;
+    std::unordered_map<const TCoche *, int> idsCoches;
     int generacion = 0;
 };
 

@@ -25,6 +25,7 @@ class QVBoxLayout;
 namespace quenlap {
 
 class Clock;
+class TCarreraDSRouter;
 class TClienteTarvel;
 class TCoche;
 class TCopiaCarrera;
@@ -35,6 +36,7 @@ class TListaCoches;
 class TListaVueltas;
 class TModeloCoches;
 class TPanelPosiciones;
+class TPaginaLog;
 class TVueltaCorredor;
 
 // The race window: one race in one child window of the main frame, fed by exactly one source (a
@@ -109,6 +111,10 @@ public:
     // The position chart, laid out again and painted (Forzar), or painted when its page shows.
     void DibujarPosiciones(bool Forzar);
 
+    // Clipboard: the competitors in the order shown, and the lap grid.
+    void CopiarCorredores();
+    void Copiaralportapales2Click();
+
     // Components.
     QTabWidget *Paginas = nullptr;
     // Pages 0 to 4: "Corredores", "Tiempos", "Gráfica Vueltas", "Monitor", "Log". The first two
@@ -118,6 +124,8 @@ public:
     QWidget *PaginaGrafica = nullptr;
     QWidget *TabMonitor = nullptr;
     QWidget *PaginaLog = nullptr;
+    // The list of the "Log" page (LBLog) and its copies.
+    TPaginaLog *PanelLog = nullptr;
     // Under PanelCarrera on "Corredores": where the competitors list goes, and the splitter that
     // holds it above Panel3.
     QVBoxLayout *ZonaCoches = nullptr;
@@ -172,6 +180,8 @@ public:
     int MaxVueltas = 0;
     int Origen = OrigenFichero;
     std::unique_ptr<TDSRouter> Router;
+    // What the window does with the records of its DS Router.
+    std::unique_ptr<TCarreraDSRouter> CarreraDS;
     QByteArray UrlPista;
     double DuracionCarrera = 0;
     int VueltasCarrera = 0;
@@ -198,6 +208,9 @@ public:
 
     const Clock &clock() const { return reloj; }
     const TModeloCoches &ModeloCoches() const;
+    TModeloCoches &ModeloCoches();
+    // Drops every lap and competitor; the lists and the grid let go of them first.
+    void VaciarCoches();
     const TDatosRejilla &Rejilla() const;
 
     // A size that shows the lists when the frame cascades its windows.

@@ -79,10 +79,13 @@ std::unique_ptr<TFrmListaVueltas> Ventana(const Carrera &carrera, int pagina)
     return ventana;
 }
 
-// Milliseconds per live lap, each in its own pass of the event loop, painting included.
-double MsPorVueltaViva(const Carrera &carrera, int pagina)
+// Milliseconds per live lap, each in its own pass of the event loop, painting included; with the
+// position chart's panel shown or not.
+double MsPorVueltaViva(const Carrera &carrera, int pagina, bool conPosiciones = true)
 {
     const std::unique_ptr<TFrmListaVueltas> ventana = Ventana(carrera, pagina);
+    ventana->Panel3->setVisible(conPosiciones);
+    QApplication::processEvents();
     const double ms = MediaMs(int(carrera.vivas.size()), [&, i = 0]() mutable {
         ventana->TarvelVuelta(carrera.vivas[i++]);
         QApplication::processEvents();
@@ -127,15 +130,17 @@ int main(int argc, char *argv[])
         ventana->FicheroCopia.clear();
     }
 
-    // The same live laps with no chart in view (the lap grid's page), then with each chart's
-    // page: what a chart in view adds to a lap.
-    const double sinGraficas = MsPorVueltaViva(carrera, 1);
+    // The same live laps with each chart in view and without it: what the chart adds to a lap.
+    // The position chart is on the competitors page under the list; the lap chart has its page.
+    const double listaSola = MsPorVueltaViva(carrera, 0, false);
     const double conPosiciones = MsPorVueltaViva(carrera, 0);
+    const double rejilla = MsPorVueltaViva(carrera, 1);
     const double conVueltas = MsPorVueltaViva(carrera, 2);
-    std::printf("live lap, no chart in view: %8.3f ms\n", sinGraficas);
-    std::printf("  added, position chart:    %8.3f ms\n", conPosiciones - sinGraficas);
-    std::printf("  added, lap chart:         %8.3f ms\n", conVueltas - sinGraficas);
-    std::printf("  added, both charts:       %8.3f ms (target <= 2 ms)\n",
-                conPosiciones + conVueltas - 2 * sinGraficas);
+    std::printf("live lap, competitors page without the position chart: %8.3f ms\n", listaSola);
+    std::printf("live lap, lap grid page:                               %8.3f ms\n", rejilla);
+    std::printf("  added, position chart in view: %8.3f ms\n", conPosiciones - listaSola);
+    std::printf("  added, lap chart in view:      %8.3f ms\n", conVueltas - rejilla);
+    std::printf("  added, both charts:            %8.3f ms (target <= 2 ms)\n",
+                conPosiciones - listaSola + conVueltas - rejilla);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "model/coche.h"
 #include "model/listacoches.h"
 #include "model/vueltacorredor.h"
+#include "racewindow/carreradsrouter.h"
 #include "racewindow/frmlistavueltas.h"
 #include "racewindow/graficavueltas.h"
 #include "racewindow/panelposiciones.h"
@@ -97,6 +98,18 @@ private slots:
         ventana.TarvelVuelta(Linea(8, QStringLiteral("Ocho"), 1, 22, 22));
         QCOMPARE(Nombres(ventana.GraficaVueltas->ItemsCorredores()),
                  QStringList({QStringLiteral("Uno"), QStringLiteral("Ocho")}));
+    }
+
+    void reinicioDSRouter()
+    {
+        TFrmListaVueltas ventana(reloj);
+        ventana.TarvelEstado(QStringLiteral("Final"), {QStringLiteral("4\t1\tCuatro")},
+                             {Linea(4, QStringLiteral("Cuatro"), 1, 20, 20)});
+        ventana.GraficaVueltas->Mostrartiemposmedios1->trigger();
+        ventana.CarreraDS->ReiniciarDSRouter();
+        QVERIFY(ventana.GraficaVueltas->ItemsCorredores().empty());
+        QCOMPARE(ventana.GraficaVueltas->PopupMenu3->actions().size(), 5);
+        QVERIFY(ventana.GraficaVueltas->Mostrartiemposmedios1->isChecked());
     }
 
     void resaltadoYPintadoPendiente()

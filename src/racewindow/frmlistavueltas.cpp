@@ -16,6 +16,7 @@
 #include "racewindow/carreradsrouter.h"
 #include "racewindow/graficavueltas.h"
 #include "racewindow/paginalog.h"
+#include "racewindow/paginamonitor.h"
 #include "racewindow/relojcarrera.h"
 #include "racewindow/uiseams.h"
 
@@ -100,6 +101,7 @@ TFrmListaVueltas::TFrmListaVueltas(const Clock &clock, QWidget *parent)
     ListaVueltas = std::make_unique<TListaVueltas>();
     CrearPaginasCarrera();
     CrearGraficas();
+    Monitor->CrearMonitor(BmpCronoRojo, BmpVueltasRojo);
     retranslateUi();
 }
 
@@ -110,6 +112,8 @@ TFrmListaVueltas::~TFrmListaVueltas()
     TimerConexion->stop();
     TimerReintento->stop();
     Reloj->stop();
+    // A full-screen page goes back to be freed with the window.
+    Monitor->PantallaCompleta(false);
     QObject::disconnect(ClienteDS, nullptr, this, nullptr);
     Tarvel.reset();
 
@@ -158,6 +162,8 @@ void TFrmListaVueltas::CrearComponentes()
     Image2 = new QLabel(PaginaTiempos);
     PaginaGrafica = CrearPagina(Paginas);
     TabMonitor = CrearPagina(Paginas);
+    Monitor = new TPaginaMonitor(*this, TabMonitor);
+    TabMonitor->layout()->addWidget(Monitor);
     PaginaLog = CrearPagina(Paginas);
     for (QWidget *pagina : {PaginaCorredores, PaginaTiempos, PaginaGrafica, TabMonitor, PaginaLog})
         Paginas->addTab(pagina, QString());
@@ -434,9 +440,11 @@ void TFrmListaVueltas::MostrarPausa(bool EnMarcha)
 {
     if (EnMarcha) {
         PonerColorCrono(Colores::clNavy);
+        Monitor->PonerEstado(BmpCronoAzul, BmpVueltasAzul);
         Reloj->start(IntervaloRelojMs);
     } else {
         PonerColorCrono(Colores::clGreen);
+        Monitor->PonerEstado(BmpCronoVerde, BmpVueltasVerde);
         Reloj->stop();
     }
 }
@@ -444,6 +452,7 @@ void TFrmListaVueltas::MostrarPausa(bool EnMarcha)
 void TFrmListaVueltas::MostrarParada()
 {
     PonerColorCrono(Colores::clRed);
+    Monitor->PonerEstado(BmpCronoRojo, BmpVueltasRojo);
     Reloj->stop();
     GuardarCopia();
     Router->Limpiar();
@@ -460,6 +469,7 @@ void TFrmListaVueltas::RelojTimer()
     const LecturaReloj lectura =
         LeerReloj(DuracionCarrera, InicioCarrera, DateTimeToDias(reloj.now()));
     PanelCrono->setText(lectura.texto);
+    Monitor->PonerCrono(lectura.texto);
 }
 
 void TFrmListaVueltas::TarvelConnect()

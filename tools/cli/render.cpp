@@ -18,6 +18,7 @@ struct RenderTarget
 constexpr RenderTarget RenderTargets[] = {
     {QLatin1StringView("lapchart"), renderLapChart},
     {QLatin1StringView("positions"), renderPositions},
+    {QLatin1StringView("monitor"), renderMonitor},
 };
 
 } // namespace

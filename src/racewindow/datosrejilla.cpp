@@ -4,6 +4,7 @@
 #include "base/racetime.h"
 #include "model/clasificacion.h"
 #include "model/coche.h"
+#include "model/textoscoche.h"
 #include "model/vueltacorredor.h"
 
 #include <algorithm>
@@ -168,7 +169,8 @@ QString TDatosRejilla::Texto(int columna, int fila) const
         if (columna == 0)
             return QStringLiteral("Num.");
         const TCoche *coche = CocheColumna(columna);
-        return coche ? QString::number(coche->Numero) + QLatin1Char('-') + coche->Nombre
+        return coche ? QString::number(coche->Numero) + QLatin1Char('-') +
+                           NombreVisible(coche->Nombre)
                      : QString();
     }
     if (columna == 0)

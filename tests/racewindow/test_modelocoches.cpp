@@ -23,6 +23,7 @@ private slots:
     void columnas();
     void filasYOrden();
     void titulosTraducidos();
+    void nombreSinRelleno();
 };
 
 void TestModeloCoches::columnas_data()
@@ -118,6 +119,21 @@ void TestModeloCoches::titulosTraducidos()
     QCOMPARE(modelo.headerData(7, Qt::Horizontal, Qt::DisplayRole).toString(), u"Last"_qs);
     traductor.useLanguage(u"es"_qs);
     QCOMPARE(modelo.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), u"Piloto"_qs);
+}
+
+// Race data files pad names with blanks to 20 characters: the list shows the name alone, and the
+// competitor keeps it as read for the race copy.
+void TestModeloCoches::nombreSinRelleno()
+{
+    TListaCoches coches;
+    TCoche &solo = TCoche::NuevoCoche(coches, 6, u"Solo                "_qs);
+    TModeloCoches modelo;
+    modelo.NuevaFila(solo);
+    QCOMPARE(modelo.index(0, TModeloCoches::ColPiloto).data().toString(), u"Solo"_qs);
+    QCOMPARE(TextoColumna(solo, TModeloCoches::ColPiloto), u"Solo"_qs);
+    QCOMPARE(solo.Nombre, u"Solo                "_qs);
+    QCOMPARE(NombreVisible(u" Ana  María \t "_qs), u" Ana  María"_qs);
+    QCOMPARE(NombreVisible(u"   "_qs), QString());
 }
 
 QTEST_MAIN(TestModeloCoches)

@@ -71,6 +71,7 @@ private slots:
     void umbralesEnAjustes();
     void filasYPasos();
     void modeloDeLaRejilla();
+    void cabeceraSinRelleno();
 };
 
 void TestRejilla::initTestCase()
@@ -254,6 +255,18 @@ void TestRejilla::modeloDeLaRejilla()
     modelo.Limpiar();
     QCOMPARE(modelo.rowCount(), 1);
     QCOMPARE(modelo.columnCount(), 2);
+}
+
+// A name padded with blanks, as race data files hold them, heads its column without them.
+void TestRejilla::cabeceraSinRelleno()
+{
+    Carrera carrera;
+    TDatosRejilla::ListasPorNumero porNumero;
+    TDatosRejilla rejilla(porNumero);
+    TCoche &solo = TCoche::NuevoCoche(carrera.coches, 6, QStringLiteral("Solo                "));
+    rejilla.NuevaColumna(solo);
+    QCOMPARE(rejilla.Texto(1, 0), QStringLiteral("6-Solo"));
+    QCOMPARE(solo.Nombre.size(), 20);
 }
 
 QTEST_MAIN(TestRejilla)

@@ -7,6 +7,8 @@
 #include "model/textoscoche.h"
 #include "model/vueltacorredor.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace quenlap {
@@ -167,7 +169,7 @@ QString TDatosRejilla::Texto(int columna, int fila) const
 {
     if (fila == 0) {
         if (columna == 0)
-            return QStringLiteral("Num.");
+            return QCoreApplication::translate("quenlap::TDatosRejilla", "Num.");
         const TCoche *coche = CocheColumna(columna);
         return coche ? QString::number(coche->Numero) + QLatin1Char('-') +
                            NombreVisible(coche->Nombre)

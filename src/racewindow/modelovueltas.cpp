@@ -80,6 +80,11 @@ QVariant TModeloVueltas::headerData(int section, Qt::Orientation orientation, in
     return datos.Texto(0, section + 1);
 }
 
+QString TModeloVueltas::TextoEsquina() const
+{
+    return datos.Texto(0, 0);
+}
+
 QModelIndex TModeloVueltas::IndiceCelda(int columna, int fila) const
 {
     return index(fila - 1, columna - 1);

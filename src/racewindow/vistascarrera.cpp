@@ -1,6 +1,7 @@
 #include "racewindow/vistascarrera.h"
 
 #include "base/global.h"
+#include "racewindow/ajustecolumnas.h"
 #include "racewindow/datosrejilla.h"
 #include "racewindow/dibujorejilla.h"
 #include "racewindow/modelocoches.h"
@@ -30,18 +31,6 @@ QString Numero(double valor)
     QString texto = QString::number(valor, 'g', 15);
     texto.replace(QLatin1Char('.'), AjustesFormato().decimalSeparator);
     return texto;
-}
-
-// The design widths were measured in the Windows font at 96 dpi. With other fonts or a denser
-// screen a time would be cut to "02:59.…", so a column is never narrower than its usual widest
-// text in the font the list really has.
-int AnchoMinimo(const QFontMetrics &medidas, int columna)
-{
-    static constexpr std::array<const char16_t *, TModeloCoches::NumColumnas> TextoMasAncho{
-        {u"", u"", u"88", u"888", u"88:88.888", u"+88:88.888", u"+88:88.888", u"88.888",
-         u"88.888 (888)", u"88.888", u"888"}};
-    const QString texto = QString::fromUtf16(TextoMasAncho[std::size_t(columna)]);
-    return texto.isEmpty() ? 0 : medidas.horizontalAdvance(texto) + 2 * medidas.averageCharWidth();
 }
 
 // Column captions come from the catalogue when the header asks for them; a change of language
@@ -83,19 +72,18 @@ QTableView *CrearLVCoches(TModeloCoches *modelo, QWidget *parent)
     vista->setPalette(paleta);
     vista->verticalHeader()->hide();
     vista->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    vista->verticalHeader()->setDefaultSectionSize(vista->fontMetrics().height() + 6);
     vista->horizontalHeader()->setSectionsClickable(true);
     vista->horizontalHeader()->setHighlightSections(false);
     vista->horizontalHeader()->setStretchLastSection(false);
-    QFont negrita = vista->font();
-    negrita.setBold(true);
-    const QFontMetrics medidas(negrita);
     for (int columna = 0; columna < TModeloCoches::NumColumnas; ++columna) {
         const int ancho = TModeloCoches::AnchoColumna(columna);
         vista->setColumnHidden(columna, ancho == 0);
         if (ancho > 0)
-            vista->setColumnWidth(columna, std::max(ancho, AnchoMinimo(medidas, columna)));
+            vista->setColumnWidth(columna, ancho);
     }
+    // The design widths were measured in the Windows font at 96 dpi: here the columns fit what
+    // they hold, and share the room left.
+    new TAjusteColumnas(vista, TModeloCoches::ColPiloto);
     vista->installEventFilter(new CabeceraTraducida(modelo, vista));
     vista->setContextMenuPolicy(Qt::CustomContextMenu);
     return vista;

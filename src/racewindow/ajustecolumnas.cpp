@@ -31,12 +31,21 @@ TAjusteColumnas::TAjusteColumnas(QTableView *vista, int columnaElastica)
             });
     connect(modelo, &QAbstractItemModel::modelReset, this, &TAjusteColumnas::Ajustar);
     connect(modelo, &QAbstractItemModel::headerDataChanged, this, &TAjusteColumnas::Ajustar);
-    // A column hidden or shown: its texts count again, and the room left to the elastic one
-    // changes.
+    // The widths the columns have now, and those given later by the program or the user, stay
+    // as the least they get.
+    minimo.resize(std::size_t(modelo->columnCount()), 0);
+    for (std::size_t columna = 0; columna < minimo.size(); ++columna)
+        minimo[columna] =
+            vista->isColumnHidden(int(columna)) ? 0 : vista->columnWidth(int(columna));
     connect(vista->horizontalHeader(), &QHeaderView::sectionResized, this,
-            [this](int, int antes, int despues) {
-                if (!repartiendo && (antes == 0 || despues == 0))
+            [this](int columna, int antes, int despues) {
+                if (repartiendo)
+                    return;
+                // A column hidden or shown: its texts count again, and the room left changes.
+                if (antes == 0 || despues == 0)
                     Ajustar();
+                else if (columna >= 0 && std::size_t(columna) < minimo.size())
+                    minimo[std::size_t(columna)] = despues;
             });
     vista->installEventFilter(this);
     ventana->installEventFilter(this);
@@ -94,19 +103,22 @@ void TAjusteColumnas::Repartir()
     repartiendo = true;
     // A gap between the texts of neighbouring columns, so that numbers do not run together.
     const int hueco = vista->fontMetrics().averageCharWidth() / 2;
+    minimo.resize(necesario.size(), 0);
     std::vector<int> visibles;
+    std::vector<int> base(necesario.size(), 0);
     int ocupado = 0;
     for (std::size_t columna = 0; columna < necesario.size(); ++columna) {
         if (!vista->isColumnHidden(int(columna))) {
             visibles.push_back(int(columna));
-            ocupado += necesario[columna] + hueco;
+            base[columna] = std::max(necesario[columna] + hueco, minimo[columna]);
+            ocupado += base[columna];
         }
     }
     // The room left is shared out; what does not divide evenly goes to the elastic column.
     const int sobra = std::max(ventana->width() - ocupado, 0);
     const int parte = visibles.empty() ? 0 : sobra / int(visibles.size());
     for (const int columna : visibles) {
-        int ancho = necesario[std::size_t(columna)] + hueco + parte;
+        int ancho = base[std::size_t(columna)] + parte;
         if (columna == elastica)
             ancho += sobra - parte * int(visibles.size());
         if (vista->columnWidth(columna) != ancho)

@@ -10,7 +10,7 @@
 
 namespace {
 
-void printUsage()
+void printUsage(std::FILE *stream = stderr)
 {
     std::fputs(
         "usage: quenlap-cli export [--format json|laps|competitors|results] [--clasificacion] "
@@ -19,7 +19,7 @@ void printUsage()
         "[--output FILE]\n"
         "       quenlap-cli listen (--tarvel|--dsrouter) HOST:PORT [--once]\n"
         "       quenlap-cli render WHAT [--size WxH] --output PNG FILE\n",
-        stderr);
+        stream);
 }
 
 // Pictures need fonts, which only a GUI application has; it runs offscreen, so a terminal
@@ -47,6 +47,10 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QString command = arguments.takeFirst();
+    if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
+        printUsage(stdout);
+        return 0;
+    }
     int status = 2;
     if (command == QLatin1String("export"))
         status = cli::runExport(arguments);

@@ -7,8 +7,6 @@
 #include "model/textoscoche.h"
 #include "model/vueltacorredor.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 
 namespace quenlap {
@@ -169,7 +167,7 @@ QString TDatosRejilla::Texto(int columna, int fila) const
 {
     if (fila == 0) {
         if (columna == 0)
-            return QCoreApplication::translate("quenlap::TDatosRejilla", "Num.");
+            return QStringLiteral("Num.");
         const TCoche *coche = CocheColumna(columna);
         return coche ? QString::number(coche->Numero) + QLatin1Char('-') +
                            NombreVisible(coche->Nombre)

@@ -1,5 +1,6 @@
 #include "racewindow/dibujorejilla.h"
 
+#include "racewindow/colorqt.h"
 #include "racewindow/datosrejilla.h"
 #include "racewindow/modelovueltas.h"
 
@@ -16,15 +17,6 @@ const QColor FondoFila0(0, 0, 224);
 const QColor MarcoFila0(0, 0, 128);
 const QColor TextoColumna0(160, 160, 160);
 const QColor MarcoActual(255, 255, 255);
-
-QColor ColorDe(TColor color)
-{
-    int rojo = 0;
-    int verde = 0;
-    int azul = 0;
-    ColorToRgb(color, rojo, verde, azul);
-    return QColor(rojo, verde, azul);
-}
 
 // Cells of rows 1 and on: the text right-aligned 4 pixels from the right edge, at the top,
 // clipped to the cell, on its background.
@@ -88,7 +80,7 @@ void TCabeceraRejilla::paintSection(QPainter *painter, const QRect &rect, int lo
     if (orientation() == Qt::Horizontal)
         PintarFila0(*painter, rect, texto);
     else
-        PintarCelda(*painter, rect, texto, ColorDe(ColorFondoFila(logicalIndex + 1)),
+        PintarCelda(*painter, rect, texto, ColorQt(ColorFondoFila(logicalIndex + 1)),
                     TextoColumna0);
 }
 

@@ -1,26 +1,13 @@
 #include "racewindow/modelovueltas.h"
 
-#include "base/colors.h"
 #include "model/coche.h"
 #include "model/vueltacorredor.h"
+#include "racewindow/colorqt.h"
 #include "racewindow/datosrejilla.h"
 
 #include <QColor>
 
 namespace quenlap {
-
-namespace {
-
-QColor ColorQt(TColor color)
-{
-    int rojo = 0;
-    int verde = 0;
-    int azul = 0;
-    ColorToRgb(color, rojo, verde, azul);
-    return QColor(rojo, verde, azul);
-}
-
-} // namespace
 
 TModeloVueltas::TModeloVueltas(TDatosRejilla &datos, QObject *parent)
     : QAbstractTableModel(parent), datos(datos)

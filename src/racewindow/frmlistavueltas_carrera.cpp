@@ -15,6 +15,7 @@
 #include "racewindow/modelocoches.h"
 #include "racewindow/modelovueltas.h"
 #include "racewindow/paginalog.h"
+#include "racewindow/paginamonitor.h"
 #include "racewindow/portapapeles.h"
 #include "racewindow/uiseams.h"
 #include "racewindow/vistascarrera.h"
@@ -137,12 +138,14 @@ TCoche *TFrmListaVueltas::CocheSeleccionado() const
 void TFrmListaVueltas::LeerOpciones()
 {
     TUmbralesCalidad::Globales().Leer(IniFile(RutaQuenlapIni()));
+    Monitor->LeerOpciones(IniFile(RutaQuenlapIni()));
 }
 
 void TFrmListaVueltas::GuardarOpciones()
 {
     IniFile ini(RutaQuenlapIni());
     TUmbralesCalidad::Globales().Escribir(ini);
+    Monitor->GuardarOpciones(ini);
 }
 
 void TFrmListaVueltas::CopiarCorredores()
@@ -161,6 +164,7 @@ void TFrmListaVueltas::TarvelEstado(const QString &carrera, const QStringList &c
                                     const QStringList &l)
 {
     lCarrera->setText(carrera);
+    Monitor->PonerDescripcion(carrera);
     tablas->modeloCoches->IniciarActualizacion();
     VaciarCoches();
 
@@ -202,6 +206,7 @@ void TFrmListaVueltas::TarvelEstado(const QString &carrera, const QStringList &c
 void TFrmListaVueltas::TarvelInicio(const QString &carrera, int clasificacion)
 {
     EmpezarCarrera(carrera, clasificacion);
+    Monitor->Redibuja();
     Paginas->setCurrentIndex(3);
 }
 
@@ -293,6 +298,7 @@ void TFrmListaVueltas::EmpezarCarrera(const QString &Nombre, int Clasificacion_)
     ColumnaOrden = 2;
     OrdenAscendente = true;
     lCarrera->setText(Nombre);
+    Monitor->PonerDescripcion(Nombre);
     MostrarPausa(true);
 
     const QString carpeta = CarpetaDatos();
@@ -380,6 +386,8 @@ void TFrmListaVueltas::CalcularClasificacion()
     MostrarCorredores(Coches->Count());
     MostrarMejorTiempo();
     OrdenarLista();
+    if (Coches->Count() > 0)
+        Monitor->RepintarCapa();
 }
 
 void TFrmListaVueltas::NuevoCorredor(TCoche &Coche)
@@ -424,6 +432,7 @@ void PonerTexto(QLabel *etiqueta, const QString &texto)
 void TFrmListaVueltas::MostrarVueltas(int n)
 {
     PonerTexto(StatusBar[1], QString::number(n));
+    Monitor->PonerVueltas(n);
 }
 
 void TFrmListaVueltas::MostrarCorredores(int n)

@@ -460,7 +460,7 @@ void TFrmListaVueltas::MostrarMejorTiempo()
     }
     PonerTexto(StatusBar[5],
                FormatW(u"%s : %s  %s %d",
-                       {MejorCoche->Nombre,
+                       {NombreVisible(MejorCoche->Nombre),
                         FormatDateTime(FormatoMinutos(), MejorCoche->MejorVuelta, AjustesFormato()),
                         tr("en vuelta"), MejorCoche->VueltaMejor}));
 }

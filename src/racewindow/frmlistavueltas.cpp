@@ -15,6 +15,7 @@
 #include "net/clientsocket.h"
 #include "net/dsrouter.h"
 #include "racewindow/carreradsrouter.h"
+#include "racewindow/graficavueltas.h"
 #include "racewindow/paginalog.h"
 #include "racewindow/paginamonitor.h"
 #include "racewindow/relojcarrera.h"
@@ -100,6 +101,7 @@ TFrmListaVueltas::TFrmListaVueltas(const Clock &clock, QWidget *parent)
     Coches = std::make_unique<TListaCoches>();
     ListaVueltas = std::make_unique<TListaVueltas>();
     CrearPaginasCarrera();
+    CrearGraficas();
     Monitor->CrearMonitor(BmpCronoRojo, BmpVueltasRojo);
     retranslateUi();
 }
@@ -148,8 +150,7 @@ void TFrmListaVueltas::CrearComponentes()
     PanelTrack = new QWidget(Panel3);
     layoutPanel3->addWidget(Panel2);
     layoutPanel3->addWidget(PanelTrack, 1);
-    // The position chart and the track replay come with their own pages of work; until then the
-    // bottom panel has nothing to show.
+    // Shown once the position chart is in it (CrearGraficas).
     Panel3->hide();
     Splitter1->addWidget(zona);
     Splitter1->addWidget(Panel3);
@@ -364,6 +365,7 @@ void TFrmListaVueltas::AbrirFichero(const QString &Fichero)
     ColumnaOrden = 2;
     OrdenAscendente = true;
     OrdenarLista();
+    GraficaVueltas->RecargarMedias();
     if (GridVueltas)
         GridVueltas->show();
     PanelLog->CargarLog(Fichero);

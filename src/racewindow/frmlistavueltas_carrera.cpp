@@ -12,6 +12,7 @@
 #include "model/vueltacorredor.h"
 #include "racewindow/datosrejilla.h"
 #include "racewindow/frmlistavueltas.h"
+#include "racewindow/graficavueltas.h"
 #include "racewindow/modelocoches.h"
 #include "racewindow/modelovueltas.h"
 #include "racewindow/paginalog.h"
@@ -62,6 +63,11 @@ const TModeloCoches &TFrmListaVueltas::ModeloCoches() const
     return *tablas->modeloCoches;
 }
 
+const TDatosRejilla &TFrmListaVueltas::Rejilla() const
+{
+    return tablas->rejilla;
+}
+
 TModeloCoches &TFrmListaVueltas::ModeloCoches()
 {
     return *tablas->modeloCoches;
@@ -77,6 +83,8 @@ void TFrmListaVueltas::VaciarCoches()
     UltimoCoche = nullptr;
     MejorCoche = nullptr;
     LiderAnunciado = nullptr;
+    if (GraficaVueltas)
+        GraficaVueltas->QuitarCorredores();
     Coches->Clear();
     ++GeneracionCoches;
 }
@@ -202,6 +210,7 @@ void TFrmListaVueltas::TarvelEstado(const QString &carrera, const QStringList &c
     GridVueltas->hide();
     for (const std::unique_ptr<TVueltaCorredor> &vuelta : *ListaVueltas)
         AnadirVuelta(*vuelta, true);
+    GraficaVueltas->RecargarMedias();
 }
 
 void TFrmListaVueltas::TarvelInicio(const QString &carrera, int clasificacion)
@@ -393,12 +402,15 @@ void TFrmListaVueltas::CalcularClasificacion()
     MostrarCorredores(Coches->Count());
     MostrarMejorTiempo();
     OrdenarLista();
+    GraficasTrasClasificacion();
     if (Coches->Count() > 0)
         Monitor->RepintarCapa();
 }
 
 void TFrmListaVueltas::NuevoCorredor(TCoche &Coche)
 {
+    if (GraficaVueltas)
+        GraficaVueltas->NuevoCorredor(Coche);
     NuevaColumna(Coche, 120);
     tablas->modeloCoches->NuevaFila(Coche);
 }
@@ -455,7 +467,7 @@ void TFrmListaVueltas::MostrarMejorTiempo()
     }
     PonerTexto(StatusBar[5],
                FormatW(u"%s : %s  %s %d",
-                       {MejorCoche->Nombre,
+                       {NombreVisible(MejorCoche->Nombre),
                         FormatDateTime(FormatoMinutos(), MejorCoche->MejorVuelta, AjustesFormato()),
                         tr("en vuelta"), MejorCoche->VueltaMejor}));
 }
@@ -502,7 +514,6 @@ void TFrmListaVueltas::PonerCelda(TVueltaCorredor &Vuelta)
 
 void TFrmListaVueltas::AnadirVuelta(TVueltaCorredor &Vuelta, bool Refrescar)
 {
-    Q_UNUSED(Refrescar);
     if (Vuelta.Vuelta == 0 || !Vuelta.Coche)
         return;
     TCoche &coche = *Vuelta.Coche;
@@ -529,6 +540,8 @@ void TFrmListaVueltas::AnadirVuelta(TVueltaCorredor &Vuelta, bool Refrescar)
         const int columna = std::max(GridVueltas->currentIndex().column(), 0);
         GridVueltas->setCurrentIndex(tablas->modeloVueltas->index(fila, columna));
     }
+    if (Refrescar)
+        DibujarPosiciones(false);
 }
 
 void TFrmListaVueltas::TerminarRejillaEnBloque()

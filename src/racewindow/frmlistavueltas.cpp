@@ -4,7 +4,10 @@
 #include "base/colors.h"
 #include "base/error.h"
 #include "base/errorreporter.h"
+#include "base/global.h"
+#include "base/inifile.h"
 #include "base/racetime.h"
+#include "displays/videobanner.h"
 #include "model/clasificacion.h"
 #include "model/coche.h"
 #include "model/copiacarrera.h"
@@ -13,8 +16,10 @@
 #include "net/clientetarvel.h"
 #include "net/clientsocket.h"
 #include "net/dsrouter.h"
+#include "racewindow/frmvideobanner.h"
 #include "racewindow/relojcarrera.h"
 #include "racewindow/uiseams.h"
+#include "racewindow/vistaventana.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -89,6 +94,8 @@ TFrmListaVueltas::TFrmListaVueltas(const Clock &clock, QWidget *parent)
 
     Router = std::make_unique<TDSRouter>(reloj);
     Origen = OrigenFichero;
+    Banner = std::make_unique<TFrmVideoBanner>(reloj, std::make_unique<VistaVentana>(*this), this);
+    Banner->LeerAjustes(IniFile(RutaTarvelIni()));
 
     LeerOpciones();
     ColumnaOrden = 0;
@@ -98,6 +105,8 @@ TFrmListaVueltas::TFrmListaVueltas(const Clock &clock, QWidget *parent)
     ListaVueltas = std::make_unique<TListaVueltas>();
     CrearPaginasCarrera();
     retranslateUi();
+    Banner->MuestraLista();
+    Banner->Marcador().DrawStoppedClock();
 }
 
 TFrmListaVueltas::~TFrmListaVueltas()
@@ -109,6 +118,7 @@ TFrmListaVueltas::~TFrmListaVueltas()
     Reloj->stop();
     QObject::disconnect(ClienteDS, nullptr, this, nullptr);
     Tarvel.reset();
+    Banner.reset();
 
     ErrorReporter::guard([this] { GuardarOpciones(); });
     LimpiarRejilla();
@@ -435,6 +445,7 @@ void TFrmListaVueltas::MostrarParada()
 {
     PonerColorCrono(Colores::clRed);
     Reloj->stop();
+    Banner->Marcador().DrawStoppedClock();
     GuardarCopia();
     Router->Limpiar();
 }
@@ -450,6 +461,9 @@ void TFrmListaVueltas::RelojTimer()
     const LecturaReloj lectura =
         LeerReloj(DuracionCarrera, InicioCarrera, DateTimeToDias(reloj.now()));
     PanelCrono->setText(lectura.texto);
+    if (lectura.agotado)
+        Banner->Marcador().DrawStoppedClock();
+    Banner->Marcador().DrawClock(lectura.texto);
 }
 
 void TFrmListaVueltas::TarvelConnect()

@@ -11,6 +11,7 @@ int runGenerate(const QStringList &arguments);
 int runListen(const QStringList &arguments);
 // render WHAT ...: a picture of a race, drawn headless by the renderers of the displays.
 int runRender(const QStringList &arguments);
+int renderScoreboard(const QStringList &arguments);
 
 // The two sources runListen follows; once: exit 0 at the first disconnection.
 int listenTarvel(const QString &host, quint16 port, bool once);

@@ -18,7 +18,9 @@ void printUsage()
         "       quenlap-cli generate [--competitors N] [--minutes M] [--seed S] "
         "[--output FILE]\n"
         "       quenlap-cli listen (--tarvel|--dsrouter) HOST:PORT [--once]\n"
-        "       quenlap-cli render WHAT [--size WxH] --output PNG FILE\n",
+        "       quenlap-cli render WHAT [--size WxH] --output PNG FILE\n"
+        "       quenlap-cli render scoreboard [--vertical] [--max N] [--no-diff] [--no-best] "
+        "[--no-title] [--no-legend] [--font NAME] [--font-size N] --output PNG FILE\n",
         stderr);
 }
 

@@ -1,5 +1,6 @@
-// Speed of the video scoreboard with 20 competitors: a full redraw (every competitor cell) and a
-// clock-only redraw, each beside a plain fill of an image of the strip's size, with the ratios.
+// Speed of the video scoreboard with 20 competitors: a full redraw (every competitor cell changed),
+// the redraw after one lap and a clock-only redraw, each beside a plain fill of an image of the
+// strip's size, with the ratios.
 // Run by hand on a release build: bench_scoreboard [repetitions]
 
 #include "base/clock.h"
@@ -65,6 +66,8 @@ int main(int argc, char *argv[])
 
     ManualClock reloj;
     const auto lista = Coches();
+    for (const auto &coche : *lista)
+        coche->UltimaRecepcion = DateTimeToDias(reloj.now());
     VistaListaCoches vista(*lista);
     vista.PonerRelojEnMarcha(true);
     QFont fuente(QStringLiteral("Calibri"));
@@ -78,7 +81,19 @@ int main(int argc, char *argv[])
 
     QImage lienzo(tamano, QImage::Format_RGB32);
     const double relleno = Medir(repeticiones, [&](int i) { lienzo.fill(QColor(i % 2, 0, 0)); });
-    const double completo = Medir(repeticiones, [&](int) { marcador.Redraw(); });
+    // Every cell shows another last lap at each redraw, so none can be kept.
+    const double completo = Medir(repeticiones, [&](int i) {
+        for (const auto &coche : *lista)
+            coche->UltimaVuelta = MsToDias(5100 + i % 2 * 100);
+
+        marcador.Redraw();
+    });
+    // A lap: its competitor's cell and the one it passed change.
+    const double vuelta = Medir(repeticiones, [&](int i) {
+        (*lista)[i % Competidores].Vueltas += 1;
+        (*lista)[(i + 1) % Competidores].UltimaVuelta += MsToDias(1);
+        marcador.Redraw();
+    });
     const QString textos[] = {QStringLiteral("04:07.3"), QStringLiteral("04:07.4")};
     const double reloj1 = Medir(repeticiones, [&](int i) { marcador.DrawClock(textos[i % 2]); });
 
@@ -87,6 +102,8 @@ int main(int argc, char *argv[])
     std::printf("  image fill        %8.4f ms\n", relleno);
     std::printf("  full redraw       %8.4f ms  (%.1f x fill; target 2 ms)\n", completo,
                 completo / relleno);
+    std::printf("  redraw after a lap %7.4f ms  (%.1f x fill; two cells change)\n", vuelta,
+                vuelta / relleno);
     std::printf("  clock-only redraw %8.4f ms  (%.1f x fill; target 0.2 ms)\n", reloj1,
                 reloj1 / relleno);
     return 0;

@@ -19,9 +19,10 @@ namespace {
 
 constexpr int BlinkIntervalMs = 200;
 constexpr int BlinkCount = 8;
+// Enough for every text of a strip of many competitors; beyond it the cache starts again.
+constexpr qsizetype MaxCachedTexts = 2000;
 // Points become pixels as on a 96 dots-per-inch screen, where the strip is captured.
 constexpr int DotsPerInch = 96;
-constexpr int DotsPerMeter = 3780;
 
 const QColor FrameColor(51, 51, 51);
 const QColor Silver(192, 192, 192);
@@ -52,57 +53,6 @@ int CeilDiv(int numerator, int denominator)
 {
     return numerator >= 0 ? (numerator + denominator - 1) / denominator
                           : -((-numerator) / denominator);
-}
-
-void DrawTextAt(QPainter &painter, int x, int top, const QString &text)
-{
-    painter.drawText(x, top + painter.fontMetrics().ascent(), text);
-}
-
-// One line centred both ways in the rectangle and clipped to it.
-void DrawCentred(QPainter &painter, const QRect &rect, const QString &text)
-{
-    if (rect.isEmpty())
-        return;
-    const QFontMetrics metrics = painter.fontMetrics();
-    const int x = rect.left() + (rect.width() - metrics.horizontalAdvance(text)) / 2;
-    const int y = rect.top() + (rect.height() - metrics.height()) / 2;
-    painter.save();
-    painter.setClipRect(rect);
-    DrawTextAt(painter, x, y, text);
-    painter.restore();
-}
-
-// Lines broken between words to fit the width, each centred, from the top; clipped.
-void DrawWrapped(QPainter &painter, const QRect &rect, const QString &text)
-{
-    if (rect.isEmpty() || text.isEmpty())
-        return;
-    const QFontMetrics metrics = painter.fontMetrics();
-    QStringList lines;
-    QString line;
-    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > rect.width()) {
-            lines.append(line);
-            line = word;
-        } else {
-            line = longer;
-        }
-    }
-    if (!line.isEmpty())
-        lines.append(line);
-    painter.save();
-    painter.setClipRect(rect);
-    int top = rect.top();
-    for (const QString &each : std::as_const(lines)) {
-        if (top >= Bottom(rect))
-            break;
-        const int x = rect.left() + (rect.width() - metrics.horizontalAdvance(each)) / 2;
-        DrawTextAt(painter, x, top, each);
-        top += metrics.height();
-    }
-    painter.restore();
 }
 
 } // namespace
@@ -155,6 +105,16 @@ void TVideoBanner::GradientFill(QPainter &painter, const QRect &rect, const QCol
     }
 }
 
+QImage TVideoBanner::PositionBox(const QColor &base) const
+{
+    const int w = QFontMetrics(measureFont).horizontalAdvance(QStringLiteral("00"));
+    QImage box(std::max(1, w), std::max(1, lineHeight - 2), QImage::Format_RGB32);
+    box.fill(Qt::black);
+    QPainter painter(&box);
+    GradientFill(painter, QRect(0, 0, w, lineHeight - 2), base, Darken(base, 0.6));
+    return box;
+}
+
 void TVideoBanner::CountLines()
 {
     linesPerCompetitor = 2 + (showDiff ? 1 : 0) + (showBest ? 1 : 0);
@@ -183,11 +143,116 @@ QFont TVideoBanner::BannerStyle(bool bold, bool italic) const
     return font;
 }
 
-void TVideoBanner::UseFont(QPainter &painter, const QFont &font, const QColor &color)
+void TVideoBanner::MakeFonts()
 {
-    painter.setFont(font);
-    painter.setPen(color);
+    fonts.plain = BannerStyle(false, false);
+    fonts.bold = BannerStyle(true, false);
+    fonts.italic = BannerStyle(false, true);
+    fonts.clock = FontInPoints(bannerFont, Scaled(1.2));
+    fonts.title = FontInPoints(bannerFont, Scaled(0.8));
+    fonts.logo = FontInPoints(QFont(QStringLiteral("Arial")), Scaled(1.2));
+    fonts.logo.setBold(true);
+}
+
+void TVideoBanner::UseFont(FontId font, const QColor &color)
+{
     canvasFont = {font, color};
+}
+
+const QFont &TVideoBanner::FontOf(FontId font) const
+{
+    switch (font) {
+    case FontId::Plain:
+        return fonts.plain;
+    case FontId::Bold:
+        return fonts.bold;
+    case FontId::Italic:
+        return fonts.italic;
+    case FontId::Clock:
+        return fonts.clock;
+    case FontId::Title:
+        return fonts.title;
+    case FontId::Logo:
+        return fonts.logo;
+    case FontId::Banner:
+        break;
+    }
+    return measureFont;
+}
+
+QFontMetrics TVideoBanner::CanvasMetrics() const
+{
+    return QFontMetrics(FontOf(canvasFont.font));
+}
+
+void TVideoBanner::DrawTextAt(QPainter &painter, int x, int top, const QString &text)
+{
+    // Each text is laid out and drawn once, onto a transparent picture that is then copied:
+    // laying text out is most of the cost of drawing a cell.
+    const QString key = QString::number(int(canvasFont.font)) + QLatin1Char(':') +
+                        QString::number(canvasFont.color.rgb()) + QLatin1Char(':') + text;
+    auto found = texts.constFind(key);
+    if (found == texts.constEnd()) {
+        if (texts.size() >= MaxCachedTexts)
+            texts.clear();
+        const QFontMetrics metrics = CanvasMetrics();
+        // Room for glyphs that reach out of their advance (italics, bearings).
+        const int pad = metrics.height() / 2;
+        QImage picture(std::max(1, metrics.horizontalAdvance(text) + 2 * pad), metrics.height(),
+                       QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter textPainter(&picture);
+        textPainter.setFont(FontOf(canvasFont.font));
+        textPainter.setPen(canvasFont.color);
+        textPainter.drawText(pad, metrics.ascent(), text);
+        textPainter.end();
+        found = texts.insert(key, picture);
+    }
+    painter.drawImage(x - found->height() / 2, top, *found);
+}
+
+void TVideoBanner::DrawCentred(QPainter &painter, const QRect &rect, const QString &text)
+{
+    if (rect.isEmpty())
+        return;
+    const QFontMetrics metrics = CanvasMetrics();
+    const int x = rect.left() + (rect.width() - metrics.horizontalAdvance(text)) / 2;
+    const int y = rect.top() + (rect.height() - metrics.height()) / 2;
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    DrawTextAt(painter, x, y, text);
+    painter.restore();
+}
+
+void TVideoBanner::DrawWrapped(QPainter &painter, const QRect &rect, const QString &text)
+{
+    if (rect.isEmpty() || text.isEmpty())
+        return;
+    const QFontMetrics metrics = CanvasMetrics();
+    QStringList lines;
+    QString line;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > rect.width()) {
+            lines.append(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty())
+        lines.append(line);
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    int top = rect.top();
+    for (const QString &each : std::as_const(lines)) {
+        if (top >= Bottom(rect))
+            break;
+        const int x = rect.left() + (rect.width() - metrics.horizontalAdvance(each)) / 2;
+        DrawTextAt(painter, x, top, each);
+        top += metrics.height();
+    }
+    painter.restore();
 }
 
 void TVideoBanner::Changed()
@@ -281,7 +346,9 @@ void TVideoBanner::SetFont(const QFont &font)
 {
     bannerFont = font;
     measureFont = FontInPoints(font, font.pointSize());
-    canvasFont = {measureFont, bannerColor};
+    canvasFont = {FontId::Banner, bannerColor};
+    MakeFonts();
+    texts.clear();
     Layout();
     Redraw();
 }
@@ -311,7 +378,6 @@ void TVideoBanner::PrepareCell(QPainter &painter, int a)
     painter.setPen(FrameColor);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(cell.adjusted(0, 0, -1, -1));
-    painter.setPen(Qt::white);
     canvasFont.color = Qt::white;
 }
 
@@ -327,18 +393,20 @@ void TVideoBanner::Layout()
     lineHeight = metrics.height();
     const int n = CountShown();
     legendWidth = showLegend ? metrics.horizontalAdvance(QStringLiteral("Lap/Last ")) : 0;
+    leaderBox = PositionBox(Red);
+    otherBox = PositionBox(Grey);
     const int cellHeight = (lineHeight + 2) * linesPerCompetitor;
     const QSize size = vertical ? QSize(columnWidth, cellHeight * (n + 1))
                                 : QSize((n + 1) * columnWidth + legendWidth, cellHeight);
     // A strip of the same size keeps its picture: the competitor cells stay until redrawn.
     if (image.size() != size) {
         image = QImage(size, QImage::Format_RGB32);
-        image.setDotsPerMeterX(DotsPerMeter);
-        image.setDotsPerMeterY(DotsPerMeter);
         image.fill(Qt::black);
         if (onResize)
             onResize(size);
     }
+    // The legend and a new strip paint over competitor cells: they are all drawn anew.
+    drawnCells.clear();
     QPainter painter(&image);
     DrawTitleCell(painter);
     DrawLegend(painter);
@@ -358,9 +426,7 @@ void TVideoBanner::DrawTitleCell(QPainter &painter)
 
 void TVideoBanner::DrawLogo(QPainter &painter, const QRect &cell)
 {
-    QFont logoFont = FontInPoints(QFont(QStringLiteral("Arial")), Scaled(1.2));
-    logoFont.setBold(true);
-    UseFont(painter, logoFont, Blue);
+    UseFont(FontId::Logo, Blue);
     titleHeight = QFontMetrics(measureFont).height();
     if (LogoPicture) {
         const QRect area = Edges(cell.left() + 2, 2, Right(cell) - 2, titleHeight);
@@ -369,8 +435,7 @@ void TVideoBanner::DrawLogo(QPainter &painter, const QRect &cell)
         return;
     }
     const QString name = QStringLiteral("Tarvel");
-    DrawTextAt(painter,
-               cell.left() + (cell.width() - painter.fontMetrics().horizontalAdvance(name)) / 2,
+    DrawTextAt(painter, cell.left() + (cell.width() - CanvasMetrics().horizontalAdvance(name)) / 2,
                cell.top(), name);
 }
 
@@ -382,7 +447,7 @@ void TVideoBanner::DrawTitle(QPainter &painter, const QRect &cell)
     const QRect area =
         Edges(cell.left(), cell.top() + 2 * (titleHeight + 2), Right(cell), Bottom(cell))
             .intersected(cell);
-    UseFont(painter, FontInPoints(bannerFont, Scaled(0.8)), Silver);
+    UseFont(FontId::Title, Silver);
     DrawWrapped(painter, area, title);
 }
 
@@ -391,7 +456,7 @@ void TVideoBanner::DrawClock(const QString &text)
     if (!clockRunning)
         return;
     QPainter painter(&image);
-    UseFont(painter, FontInPoints(bannerFont, Scaled(1.2)), Qt::white);
+    UseFont(FontId::Clock, Qt::white);
     const QRect area = ClockArea();
     painter.fillRect(area, Qt::black);
     DrawCentred(painter, area, text);
@@ -417,7 +482,7 @@ void TVideoBanner::DrawStoppedClock(QPainter &painter)
     const QRect area = ClockArea();
     if (!area.isEmpty())
         ClockPicture(painter, area);
-    UseFont(painter, canvasFont.font, Qt::black);
+    UseFont(canvasFont.font, Qt::black);
     DrawCentred(painter, area, QStringLiteral("00:00"));
 }
 
@@ -427,19 +492,19 @@ void TVideoBanner::DrawLegend(QPainter &painter)
         return;
     PrepareCell(painter, 1);
     const QRect cell = CellRect(1).adjusted(2, 0, 0, 0);
-    UseFont(painter, measureFont, bannerColor);
+    UseFont(FontId::Banner, bannerColor);
     int top = cell.top();
     DrawTextAt(painter, cell.left(), top, QStringLiteral("Name"));
     top += lineHeight + 2;
     DrawTextAt(painter, cell.left(), top, QStringLiteral("Lap/Last"));
     if (showDiff) {
         top += lineHeight + 2;
-        UseFont(painter, measureFont, Yellow);
+        UseFont(FontId::Banner, Yellow);
         DrawTextAt(painter, cell.left(), top, QStringLiteral("Diff"));
     }
     if (showBest) {
         top += lineHeight + 2;
-        UseFont(painter, measureFont, Fuchsia);
+        UseFont(FontId::Banner, Fuchsia);
         DrawTextAt(painter, cell.left(), top, QStringLiteral("Best"));
     }
 }
@@ -481,22 +546,59 @@ TVideoBanner::TimeText TVideoBanner::TimeTextOf(const TCoche &c) const
     return result;
 }
 
+QString TVideoBanner::CellContents(const TCoche &c, bool nameVisible, const TimeText &time,
+                                   bool best) const
+{
+    return QString::number(c.Posicion) + QLatin1Char('\n') + (nameVisible ? c.Nombre : QString()) +
+           QLatin1Char('\n') + QString::number(c.Vueltas + c.AjusteVueltas) + QLatin1Char('\n') +
+           time.text + QLatin1Char('\n') + time.color.name() + QLatin1Char('\n') + c.Diff +
+           QLatin1Char('\n') + QString::number(c.MejorVuelta, 'g', 17) + (best ? u'*' : u' ');
+}
+
+bool TVideoBanner::StepBlink(const TCoche &c)
+{
+    auto found = blinks.find(&c);
+    if (found == blinks.end() && &c == LastLapped()) {
+        found = blinks.emplace(&c, BlinkCount).first;
+        blinkTicks = BlinkCount;
+        blinkTimer->start();
+    }
+    if (found == blinks.end())
+        return true;
+    int &count = found->second;
+    const bool visible = count % 2 == 1;
+    if (--count == 0) {
+        if (&c == LastLapped())
+            lastLapped = nullptr;
+        blinks.erase(found);
+    }
+    return visible;
+}
+
 void TVideoBanner::DrawCompetitor(QPainter &painter, int k, const TCoche &c)
 {
     const int a = vertical || !showLegend ? k + 1 : k + 2;
+    const bool nameVisible = StepBlink(c);
+    const TimeText time = TimeTextOf(c);
+    const VistaClasificacion *source = Source();
+    const bool best = source && source->MejorCoche() == &c;
+    // A cell that would be drawn as it already is stays: most laps change few cells.
+    QString contents = CellContents(c, nameVisible, time, best);
+    if (std::size_t(k) < drawnCells.size() && drawnCells[std::size_t(k)] == contents)
+        return;
+    if (drawnCells.size() <= std::size_t(k))
+        drawnCells.resize(std::size_t(k) + 1);
+    drawnCells[std::size_t(k)] = std::move(contents);
+
     const QRect cell = CellRect(a);
     PrepareCell(painter, a);
     painter.save();
     painter.setClipRect(cell);
-    UseFont(painter, measureFont, bannerColor);
+    UseFont(FontId::Banner, bannerColor);
     const QFontMetrics metrics(measureFont);
 
-    const QColor base = c.Posicion == 1 ? Red : Grey;
     const int w = metrics.horizontalAdvance(QStringLiteral("00"));
-    GradientFill(
-        painter,
-        Edges(cell.left() + 2, cell.top() + 2, cell.left() + 2 + w, cell.top() + lineHeight), base,
-        Darken(base, 0.6));
+    painter.drawImage(cell.left() + 2, cell.top() + 2, c.Posicion == 1 ? leaderBox : otherBox);
     painter.save();
     painter.setClipRect(
         Edges(cell.left() + 2, cell.top(), cell.left() + 2 + w, cell.top() + lineHeight),
@@ -506,31 +608,29 @@ void TVideoBanner::DrawCompetitor(QPainter &painter, int k, const TCoche &c)
     painter.restore();
 
     QRect line(cell.left(), cell.top(), cell.width(), lineHeight);
-    DrawName(painter, line, c);
+    if (nameVisible)
+        DrawName(painter, line, c);
 
     line.translate(0, lineHeight + 2);
     const QString laps = QStringLiteral(" %1L - ").arg(c.Vueltas + c.AjusteVueltas);
-    const TimeText time = TimeTextOf(c);
     const int lapsWidth = metrics.horizontalAdvance(laps);
     const int x =
         cell.left() + (columnWidth - (lapsWidth + metrics.horizontalAdvance(time.text))) / 2;
-    UseFont(painter, BannerStyle(true, false), bannerColor);
+    UseFont(FontId::Bold, bannerColor);
     DrawTextAt(painter, x, line.top(), laps);
-    UseFont(painter, BannerStyle(false, true), time.color);
+    UseFont(FontId::Italic, time.color);
     DrawTextAt(painter, x + lapsWidth, line.top(), time.text);
 
     if (showDiff) {
         line.translate(0, lineHeight + 2);
         if (!c.Diff.isEmpty()) {
-            UseFont(painter, BannerStyle(false, false), Yellow);
+            UseFont(FontId::Plain, Yellow);
             DrawCentred(painter, line, c.Diff);
         }
     }
     if (showBest) {
         line.translate(0, lineHeight + 2);
-        const VistaClasificacion *source = Source();
-        const bool best = source && source->MejorCoche() == &c;
-        UseFont(painter, BannerStyle(false, false), best ? Fuchsia : QColor(Qt::white));
+        UseFont(FontId::Plain, best ? Fuchsia : QColor(Qt::white));
         DrawCentred(painter, line, FormatDateTime(u"ss.zzz", c.MejorVuelta, AjustesFormato()));
     }
     painter.restore();
@@ -538,23 +638,6 @@ void TVideoBanner::DrawCompetitor(QPainter &painter, int k, const TCoche &c)
 
 void TVideoBanner::DrawName(QPainter &painter, const QRect &line, const TCoche &c)
 {
-    int &count = blinks[&c];
-    if (count == 0 && &c == LastLapped()) {
-        count = BlinkCount;
-        blinkTicks = BlinkCount;
-        blinkTimer->start();
-    }
-    bool visible = true;
-    if (count > 0) {
-        visible = count % 2 == 1;
-        --count;
-        if (count == 0 && &c == LastLapped())
-            lastLapped = nullptr;
-    }
-    if (count == 0)
-        blinks.erase(&c);
-    if (!visible)
-        return;
     const int x =
         line.left() + QFontMetrics(measureFont).horizontalAdvance(QStringLiteral("00")) + 6;
     // The frame's last column stays the frame's.

@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -9,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 class QPainter;
 class QTimer;
@@ -108,13 +111,16 @@ public:
     static QFont FontInPoints(const QFont &base, int points);
 
 private:
+    enum class FontId { Banner, Plain, Bold, Italic, Clock, Title, Logo };
     struct CanvasFont
     {
-        QFont font;
+        FontId font;
         QColor color;
     };
 
     void CountLines();
+    // The position box of that base colour, filled from it to its darker self.
+    QImage PositionBox(const QColor &base) const;
     void PrepareCell(QPainter &painter, int a);
     void DrawTitleCell(QPainter &painter);
     void DrawLogo(QPainter &painter, const QRect &cell);
@@ -122,9 +128,23 @@ private:
     void DrawLegend(QPainter &painter);
     void DrawStoppedClock(QPainter &painter);
     void DrawCompetitor(QPainter &painter, int k, const TCoche &c);
+    // Steps the competitor's name blink; whether its name shows in this drawing.
+    bool StepBlink(const TCoche &c);
     void DrawName(QPainter &painter, const QRect &line, const TCoche &c);
-    void UseFont(QPainter &painter, const QFont &font, const QColor &color);
+    // Everything a competitor cell shows, to tell whether it has to be drawn again.
+    QString CellContents(const TCoche &c, bool nameVisible, const TimeText &time, bool best) const;
+    // The font and colour the next texts are drawn in.
+    void UseFont(FontId font, const QColor &color);
+    const QFont &FontOf(FontId font) const;
+    QFontMetrics CanvasMetrics() const;
+    // A text with its top left corner there.
+    void DrawTextAt(QPainter &painter, int x, int top, const QString &text);
+    // One line centred both ways in the rectangle and clipped to it.
+    void DrawCentred(QPainter &painter, const QRect &rect, const QString &text);
+    // Lines broken between words to fit the width, each centred, from the top; clipped.
+    void DrawWrapped(QPainter &painter, const QRect &rect, const QString &text);
     QFont BannerStyle(bool bold, bool italic) const;
+    void MakeFonts();
     int Scaled(double factor) const;
     void Changed();
     const VistaClasificacion *Source() const;
@@ -139,6 +159,12 @@ private:
     QColor bannerColor = Qt::white;
     // bannerFont in pixels, and the metrics every measure uses.
     QFont measureFont;
+    // The fonts drawn with, made once per font: a font made anew on every drawing is looked up
+    // again in the font database each time.
+    struct Fonts
+    {
+        QFont plain, bold, italic, clock, title, logo;
+    } fonts;
     int columnWidth = 0;
     int lineHeight = 0;
     int linesPerCompetitor = 0;
@@ -154,10 +180,16 @@ private:
     int titleHeight = 0;
     bool clockRunning = true;
     // The font the picture was last drawn with: the stopped clock's text takes it.
-    CanvasFont canvasFont;
+    CanvasFont canvasFont{FontId::Banner, Qt::white};
+    // Each text drawn, by font, colour and text, as a transparent picture.
+    QHash<QString, QImage> texts;
+    QImage leaderBox;
+    QImage otherBox;
     // Blink counters of the competitors whose names blink, for the race's competitors of
     // blinkGeneration.
     std::unordered_map<const TCoche *, int> blinks;
+    // What each competitor cell (by its place k) shows now; emptied when the strip is laid out.
+    std::vector<QString> drawnCells;
     int blinkGeneration = 0;
 };
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-void printUsage()
+void printUsage(std::FILE *stream = stderr)
 {
     std::fputs(
         "usage: quenlap-cli export [--format json|laps|competitors|results] [--clasificacion] "
@@ -21,7 +21,7 @@ void printUsage()
         "       quenlap-cli render WHAT [--size WxH] --output PNG FILE\n"
         "       quenlap-cli render scoreboard [--vertical] [--max N] [--no-diff] [--no-best] "
         "[--no-title] [--no-legend] [--font NAME] [--font-size N] --output PNG FILE\n",
-        stderr);
+        stream);
 }
 
 // Pictures need fonts, which only a GUI application has; it runs offscreen, so a terminal
@@ -49,6 +49,10 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QString command = arguments.takeFirst();
+    if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
+        printUsage(stdout);
+        return 0;
+    }
     int status = 2;
     if (command == QLatin1String("export"))
         status = cli::runExport(arguments);

@@ -40,16 +40,7 @@ private slots:
     // The strip's size from its options: columns of one width, a legend, cells of 2 to 4 lines.
     void tamanos()
     {
-        const auto dibujar = [this](const QStringList &opciones) {
-            const QString salida = carpeta.filePath(QStringLiteral("sb.png"));
-            QFile::remove(salida);
-            const ProgramRun run =
-                runProgram(QStringLiteral("quenlap-cli"),
-                           QStringList{QStringLiteral("render"), QStringLiteral("scoreboard")} +
-                               opciones + QStringList{QStringLiteral("--output"), salida, Muestra},
-                           60000);
-            return run.exitCode == 0 ? TamanoPng(salida) : QSize();
-        };
+        const auto dibujar = [this](const QStringList &opciones) { return Dibujar(opciones); };
         const QSize dos = dibujar({QStringLiteral("--max"), QStringLiteral("2")});
         const QSize tres = dibujar({QStringLiteral("--max"), QStringLiteral("3")});
         QVERIFY(dos.isValid());
@@ -127,15 +118,7 @@ private slots:
     {
         const QString ini = carpeta.filePath(QStringLiteral("tarvel.ini"));
         QVERIFY(writeFile(ini, "[VideoBanner]\r\nNumeroPilotos=2\r\nVertical=1\r\n"));
-        const QString salida = carpeta.filePath(QStringLiteral("ajustes.png"));
-        const auto dibujar = [&](const QStringList &opciones) {
-            const ProgramRun run =
-                runProgram(QStringLiteral("quenlap-cli"),
-                           QStringList{QStringLiteral("render"), QStringLiteral("scoreboard")} +
-                               opciones + QStringList{QStringLiteral("--output"), salida, Muestra},
-                           60000);
-            return run.exitCode == 0 ? TamanoPng(salida) : QSize();
-        };
+        const auto dibujar = [this](const QStringList &opciones) { return Dibujar(opciones); };
         const QSize vertical = dibujar({});
         const QSize cuatro = dibujar({QStringLiteral("--max"), QStringLiteral("4")});
         QFile::remove(ini);
@@ -145,6 +128,19 @@ private slots:
     }
 
 private:
+    // The size of the strip drawn of the sample race with those options; invalid on failure.
+    QSize Dibujar(const QStringList &opciones) const
+    {
+        const QString salida = carpeta.filePath(QStringLiteral("sb.png"));
+        QFile::remove(salida);
+        const ProgramRun run =
+            runProgram(QStringLiteral("quenlap-cli"),
+                       QStringList{QStringLiteral("render"), QStringLiteral("scoreboard")} +
+                           opciones + QStringList{QStringLiteral("--output"), salida, Muestra},
+                       60000);
+        return run.exitCode == 0 ? TamanoPng(salida) : QSize();
+    }
+
     QTemporaryDir carpeta;
 };
 

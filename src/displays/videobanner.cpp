@@ -490,6 +490,10 @@ void TVideoBanner::DrawLegend(QPainter &painter)
 {
     if (!showLegend || vertical)
         return;
+    // Only its own width: the rest lies under the first competitor's cell, which a layout
+    // without a redraw (the title shown or hidden) must leave as it is.
+    painter.save();
+    painter.setClipRect(QRect(columnWidth, 0, legendWidth, image.height()));
     PrepareCell(painter, 1);
     const QRect cell = CellRect(1).adjusted(2, 0, 0, 0);
     UseFont(FontId::Banner, bannerColor);
@@ -507,6 +511,7 @@ void TVideoBanner::DrawLegend(QPainter &painter)
         UseFont(FontId::Banner, Fuchsia);
         DrawTextAt(painter, cell.left(), top, QStringLiteral("Best"));
     }
+    painter.restore();
 }
 
 void TVideoBanner::Redraw(const VistaClasificacion *list)

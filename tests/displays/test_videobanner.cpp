@@ -484,6 +484,21 @@ private slots:
         QCOMPARE(marcador.Image().size(), antes.size());
     }
 
+    // Hiding the title lays the strip out again without a redraw: the competitors stay.
+    void ocultarTituloDejaLosCoches()
+    {
+        ManualClock reloj;
+        const auto lista = Coches(2);
+        const VistaListaCoches vista(*lista);
+        TVideoBanner marcador(reloj, Fuente());
+        marcador.Redraw(&vista);
+        const QImage antes = marcador.Image();
+        marcador.ShowTitle = false;
+        marcador.Layout();
+        QCOMPARE(marcador.Image().copy(marcador.CellRect(2)), antes.copy(marcador.CellRect(2)));
+        QCOMPARE(marcador.Image().copy(marcador.CellRect(3)), antes.copy(marcador.CellRect(3)));
+    }
+
     void tituloEnCeldaDeCuatroLineas()
     {
         ManualClock reloj;

@@ -19,6 +19,7 @@
 #include "racewindow/carreradsrouter.h"
 #include "racewindow/frmvideobanner.h"
 #include "racewindow/paginalog.h"
+#include "racewindow/paginamonitor.h"
 #include "racewindow/relojcarrera.h"
 #include "racewindow/uiseams.h"
 #include "racewindow/vistaventana.h"
@@ -105,6 +106,7 @@ TFrmListaVueltas::TFrmListaVueltas(const Clock &clock, QWidget *parent)
     Coches = std::make_unique<TListaCoches>();
     ListaVueltas = std::make_unique<TListaVueltas>();
     CrearPaginasCarrera();
+    Monitor->CrearMonitor(BmpCronoRojo, BmpVueltasRojo);
     retranslateUi();
     Banner->MuestraLista();
     Banner->Marcador().DrawStoppedClock();
@@ -117,6 +119,8 @@ TFrmListaVueltas::~TFrmListaVueltas()
     TimerConexion->stop();
     TimerReintento->stop();
     Reloj->stop();
+    // A full-screen page goes back to be freed with the window.
+    Monitor->PantallaCompleta(false);
     QObject::disconnect(ClienteDS, nullptr, this, nullptr);
     Tarvel.reset();
     Banner.reset();
@@ -167,6 +171,8 @@ void TFrmListaVueltas::CrearComponentes()
     Image2 = new QLabel(PaginaTiempos);
     PaginaGrafica = CrearPagina(Paginas);
     TabMonitor = CrearPagina(Paginas);
+    Monitor = new TPaginaMonitor(*this, TabMonitor);
+    TabMonitor->layout()->addWidget(Monitor);
     PaginaLog = CrearPagina(Paginas);
     for (QWidget *pagina : {PaginaCorredores, PaginaTiempos, PaginaGrafica, TabMonitor, PaginaLog})
         Paginas->addTab(pagina, QString());
@@ -442,9 +448,11 @@ void TFrmListaVueltas::MostrarPausa(bool EnMarcha)
 {
     if (EnMarcha) {
         PonerColorCrono(Colores::clNavy);
+        Monitor->PonerEstado(BmpCronoAzul, BmpVueltasAzul);
         Reloj->start(IntervaloRelojMs);
     } else {
         PonerColorCrono(Colores::clGreen);
+        Monitor->PonerEstado(BmpCronoVerde, BmpVueltasVerde);
         Reloj->stop();
     }
 }
@@ -452,6 +460,7 @@ void TFrmListaVueltas::MostrarPausa(bool EnMarcha)
 void TFrmListaVueltas::MostrarParada()
 {
     PonerColorCrono(Colores::clRed);
+    Monitor->PonerEstado(BmpCronoRojo, BmpVueltasRojo);
     Reloj->stop();
     Banner->Marcador().DrawStoppedClock();
     GuardarCopia();
@@ -469,6 +478,7 @@ void TFrmListaVueltas::RelojTimer()
     const LecturaReloj lectura =
         LeerReloj(DuracionCarrera, InicioCarrera, DateTimeToDias(reloj.now()));
     PanelCrono->setText(lectura.texto);
+    Monitor->PonerCrono(lectura.texto);
     if (lectura.agotado)
         Banner->Marcador().DrawStoppedClock();
     Banner->Marcador().DrawClock(lectura.texto);

@@ -17,6 +17,7 @@
 #include "racewindow/modelocoches.h"
 #include "racewindow/modelovueltas.h"
 #include "racewindow/paginalog.h"
+#include "racewindow/paginamonitor.h"
 #include "racewindow/portapapeles.h"
 #include "racewindow/uiseams.h"
 #include "racewindow/vistascarrera.h"
@@ -139,12 +140,14 @@ TCoche *TFrmListaVueltas::CocheSeleccionado() const
 void TFrmListaVueltas::LeerOpciones()
 {
     TUmbralesCalidad::Globales().Leer(IniFile(RutaQuenlapIni()));
+    Monitor->LeerOpciones(IniFile(RutaQuenlapIni()));
 }
 
 void TFrmListaVueltas::GuardarOpciones()
 {
     IniFile ini(RutaQuenlapIni());
     TUmbralesCalidad::Globales().Escribir(ini);
+    Monitor->GuardarOpciones(ini);
 }
 
 void TFrmListaVueltas::CopiarCorredores()
@@ -163,6 +166,7 @@ void TFrmListaVueltas::TarvelEstado(const QString &carrera, const QStringList &c
                                     const QStringList &l)
 {
     lCarrera->setText(carrera);
+    Monitor->PonerDescripcion(carrera);
     tablas->modeloCoches->IniciarActualizacion();
     VaciarCoches();
 
@@ -204,6 +208,7 @@ void TFrmListaVueltas::TarvelEstado(const QString &carrera, const QStringList &c
 void TFrmListaVueltas::TarvelInicio(const QString &carrera, int clasificacion)
 {
     EmpezarCarrera(carrera, clasificacion);
+    Monitor->Redibuja();
     Paginas->setCurrentIndex(3);
 }
 
@@ -298,6 +303,7 @@ void TFrmListaVueltas::EmpezarCarrera(const QString &Nombre, int Clasificacion_)
     ColumnaOrden = 2;
     OrdenAscendente = true;
     lCarrera->setText(Nombre);
+    Monitor->PonerDescripcion(Nombre);
     MostrarPausa(true);
 
     const QString carpeta = CarpetaDatos();
@@ -385,8 +391,10 @@ void TFrmListaVueltas::CalcularClasificacion()
     MostrarCorredores(Coches->Count());
     MostrarMejorTiempo();
     OrdenarLista();
-    if (Banner && Coches->Count() > 0)
+    if (Coches->Count() > 0) {
+        Monitor->RepintarCapa();
         Banner->MuestraLista();
+    }
 }
 
 void TFrmListaVueltas::NuevoCorredor(TCoche &Coche)
@@ -431,6 +439,7 @@ void PonerTexto(QLabel *etiqueta, const QString &texto)
 void TFrmListaVueltas::MostrarVueltas(int n)
 {
     PonerTexto(StatusBar[1], QString::number(n));
+    Monitor->PonerVueltas(n);
 }
 
 void TFrmListaVueltas::MostrarCorredores(int n)

@@ -15,6 +15,7 @@ struct RenderTarget
 
 // Each picture of a race that the viewer can draw without a window.
 constexpr RenderTarget RenderTargets[] = {
+    {QLatin1StringView("monitor"), renderMonitor},
     {QLatin1StringView("scoreboard"), renderScoreboard},
 };
 

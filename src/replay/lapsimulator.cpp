@@ -42,7 +42,10 @@ QImage MarcaCoche(TColor color, int key)
     fuente.setBold(true);
     fuente.setPixelSize(key >= 10 ? 9 : 11);
     painter.setFont(fuente);
-    painter.setPen(Qt::black);
+    // Black on a dark disc could not be read: such a disc gets its number in white.
+    const QColor disco = ColorQt(color);
+    const int luz = (299 * disco.red() + 587 * disco.green() + 114 * disco.blue()) / 1000;
+    painter.setPen(luz < 100 ? Qt::white : Qt::black);
     painter.drawText(QRect(0, 0, LadoMarca, LadoMarca), Qt::AlignCenter, QString::number(key));
     return marca;
 }

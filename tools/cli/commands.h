@@ -11,6 +11,8 @@ int runGenerate(const QStringList &arguments);
 int runListen(const QStringList &arguments);
 // render WHAT ...: a picture of a race, drawn headless by the renderers of the displays.
 int runRender(const QStringList &arguments);
+// track make|render|sample ...: track archives of the replay, and the replay drawn headless.
+int runTrack(const QStringList &arguments);
 
 // The two sources runListen follows; once: exit 0 at the first disconnection.
 int listenTarvel(const QString &host, quint16 port, bool once);

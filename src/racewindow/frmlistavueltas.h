@@ -32,6 +32,7 @@ class TDSRouter;
 class TListaCoches;
 class TListaVueltas;
 class TModeloCoches;
+class TPanelPista;
 class TVueltaCorredor;
 
 // The race window: one race in one child window of the main frame, fed by exactly one source (a
@@ -127,6 +128,8 @@ public:
     QFrame *Bevel1 = nullptr;
     QWidget *Panel3 = nullptr;
     QWidget *PanelTrack = nullptr;
+    // PanelTrack itself: the track replay with its own simulator.
+    TPanelPista *PanelPista = nullptr;
     QWidget *Panel2 = nullptr;
 
     QTableView *LVCoches = nullptr;

@@ -14,6 +14,7 @@
 #include "racewindow/frmlistavueltas.h"
 #include "racewindow/modelocoches.h"
 #include "racewindow/modelovueltas.h"
+#include "racewindow/panelpista.h"
 #include "racewindow/uiseams.h"
 #include "racewindow/vistascarrera.h"
 #include "racewindow/vozcarrera.h"
@@ -112,6 +113,7 @@ TCoche *TFrmListaVueltas::CocheSeleccionado() const
 void TFrmListaVueltas::LeerOpciones()
 {
     TUmbralesCalidad::Globales().Leer(IniFile(RutaQuenlapIni()));
+    PanelPista->LeerOpciones(IniFile(RutaTarvelIni()));
 }
 
 void TFrmListaVueltas::GuardarOpciones()
@@ -137,6 +139,8 @@ void TFrmListaVueltas::TarvelEstado(const QString &carrera, const QStringList &c
     LiderAnunciado = nullptr;
     Coches->Clear();
     ++GeneracionCoches;
+    // The snapshot brings every lap again: the replay cars must not count them twice.
+    PanelPista->OlvidarVueltas();
 
     struct AlTerminar
     {
@@ -171,11 +175,16 @@ void TFrmListaVueltas::TarvelEstado(const QString &carrera, const QStringList &c
     GridVueltas->hide();
     for (const std::unique_ptr<TVueltaCorredor> &vuelta : *ListaVueltas)
         AnadirVuelta(*vuelta, true);
+    for (const std::unique_ptr<TCoche> &coche : *Coches) {
+        if (tablas->modeloCoches->Fila(*coche) >= 0)
+            PanelPista->PonerVuelta(*coche);
+    }
 }
 
 void TFrmListaVueltas::TarvelInicio(const QString &carrera, int clasificacion)
 {
     EmpezarCarrera(carrera, clasificacion);
+    PanelPista->EmpezarCarrera();
     Paginas->setCurrentIndex(3);
 }
 
@@ -204,6 +213,7 @@ void TFrmListaVueltas::TarvelVuelta(const QString &v)
 void TFrmListaVueltas::TarvelFin()
 {
     MostrarParada();
+    PanelPista->TerminarCarrera();
 }
 
 void TFrmListaVueltas::TarvelPausa(bool OnOff)
@@ -359,7 +369,7 @@ void TFrmListaVueltas::CalcularClasificacion()
 void TFrmListaVueltas::NuevoCorredor(TCoche &Coche)
 {
     NuevaColumna(Coche, 120);
-    tablas->modeloCoches->NuevaFila(Coche);
+    PanelPista->NuevoCoche(tablas->modeloCoches->NuevaFila(Coche), Coche);
 }
 
 void TFrmListaVueltas::ActualizarFila(TCoche &Coche, bool)
@@ -487,6 +497,7 @@ void TFrmListaVueltas::AnadirVuelta(TVueltaCorredor &Vuelta, bool Refrescar)
         const int columna = std::max(GridVueltas->currentIndex().column(), 0);
         GridVueltas->setCurrentIndex(tablas->modeloVueltas->index(fila, columna));
     }
+    PanelPista->AnadirVuelta(coche, Vuelta.TiempoVuelta);
 }
 
 void TFrmListaVueltas::TerminarRejillaEnBloque()

@@ -1,5 +1,6 @@
 #include "base/clock.h"
 #include "base/error.h"
+#include "common/servidorhttp.h"
 #include "replay/cargapista.h"
 #include "replay/imagencapas.h"
 #include "replay/lapsimulator.h"
@@ -11,11 +12,11 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace quenlap;
+using quenlap::test::ServidorHttp;
 
 namespace {
 
@@ -79,45 +80,6 @@ QString MensajeDe(const std::function<void()> &accion)
     }
     return {};
 }
-
-// Serves each path asked for from a table, one request per connection, on the test's own
-// thread: the download must leave it free to answer.
-class ServidorHttp : public QTcpServer
-{
-public:
-    QHash<QByteArray, QByteArray> contenidos;
-    QList<QByteArray> pedidos;
-
-    ServidorHttp()
-    {
-        listen(QHostAddress::LocalHost, 0);
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    const QByteArray peticion = socket->peek(socket->bytesAvailable());
-                    if (!peticion.contains("\r\n\r\n"))
-                        return;
-                    const QByteArray ruta = peticion.split(' ').value(1);
-                    pedidos << ruta + " " +
-                                   peticion.mid(peticion.indexOf("User-Agent: ") + 12)
-                                       .split('\r')
-                                       .first();
-                    const QByteArray cuerpo = contenidos.value(ruta);
-                    const QByteArray estado =
-                        contenidos.contains(ruta) ? "200 OK" : "404 Not Found";
-                    socket->write("HTTP/1.0 " + estado + "\r\nContent-Length: " +
-                                  QByteArray::number(cuerpo.size()) + "\r\n\r\n" + cuerpo);
-                    socket->disconnectFromHost();
-                });
-                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-    }
-    QByteArray Direccion(const QByteArray &ruta) const
-    {
-        return "http://127.0.0.1:" + QByteArray::number(serverPort()) + ruta;
-    }
-};
 
 TCargaPista Esperar(const QByteArray &direccion)
 {

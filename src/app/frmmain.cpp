@@ -12,6 +12,7 @@
 #include "base/translator.h"
 #include "net/mensajestarvel.h"
 #include "racewindow/frmlistavueltas.h"
+#include "racewindow/panelpista.h"
 #include "racewindow/uiseams.h"
 
 #include <QAction>
@@ -226,6 +227,7 @@ TFrmListaVueltas *TFrmMain::ConectarATarvel(const QString &host, int puerto,
         ventana.Reconectar = reconectar;
         ventana.ConectarTarvel(host, puerto, Latin1(MensajesTarvel::UsuarioFijo),
                                Latin1(MensajesTarvel::ClaveFijo));
+        ventana.PanelPista->VaciarPista();
         ventana.PonerUrlPista(urlPista);
         ventana.MostrarPista(false);
     });

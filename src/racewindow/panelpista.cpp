@@ -135,6 +135,12 @@ void TPanelPista::PonerUrlPista(const QByteArray &Url)
                          [this, numero](const TCargaPista &carga) { Descargada(numero, carga); });
 }
 
+void TPanelPista::VaciarPista()
+{
+    simulador->Trazado().LoadPath({});
+    capas->Invalidar();
+}
+
 void TPanelPista::Descargada(int numero, const TCargaPista &carga)
 {
     if (numero != descargas)

@@ -41,6 +41,8 @@ public:
     // Downloads the archive at the address and its picture without holding the window up; the
     // replay shows once both have arrived. An empty address only forgets the last one.
     void PonerUrlPista(const QByteArray &Url);
+    // Forgets the path shown (the picture stays until another archive comes).
+    void VaciarPista();
 
     // Hooks of the race: a competitor's first row, each counted lap, a snapshot's lap counts,
     // the start and the end of a race.

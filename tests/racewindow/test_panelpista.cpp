@@ -170,6 +170,9 @@ private slots:
         QCOMPARE(pista.Simulador().GetState(), 2);
         pista.Stop1->trigger();
         QCOMPARE(pista.Simulador().GetState(), 0);
+        pista.VaciarPista();
+        QVERIFY(!pista.ConPuntos());
+        QVERIFY(!pista.Simulador().Trazado().PathLayer->Visible);
     }
 
     void descargaDesdeLaDireccion()

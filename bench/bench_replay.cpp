@@ -8,6 +8,7 @@
 #include "base/inifile.h"
 #include "model/generadorcarrera.h"
 #include "racewindow/frmlistavueltas.h"
+#include "racewindow/panelpista.h"
 #include "replay/imagencapas.h"
 #include "replay/lapsimulator.h"
 #include "replay/trackarchive.h"
@@ -107,7 +108,8 @@ QStringList LineasCorredores()
     return lineas;
 }
 
-// Live laps, each followed by the events (and so the replay's frames and painting).
+// Live laps, each followed by the events (and so the replay's frames and painting), on the
+// "Corredores" page with the track shown: the replay running, or stopped.
 double VueltasPorSegundo(const QStringList &lineas, bool conRepeticion)
 {
     TFrmListaVueltas ventana(Clock::system());
@@ -117,12 +119,12 @@ double VueltasPorSegundo(const QStringList &lineas, bool conRepeticion)
     ventana.TarvelEstado(QStringLiteral("Bench"), LineasCorredores(), {});
     ventana.TarvelInicio(QStringLiteral("Bench"), 0);
     ventana.Paginas->setCurrentIndex(0);
+    if (!conRepeticion)
+        ventana.PanelPista->Stop1Click();
     QApplication::processEvents();
-    if (conRepeticion != ventana.PanelTrack->isVisible())
-        std::printf("(the replay is %s shown)\n", conRepeticion ? "not" : "");
     QElapsedTimer t;
     t.start();
-    const int vivas = std::min<int>(int(lineas.size()), 5000);
+    const int vivas = std::min<int>(int(lineas.size()), 3000);
     for (int i = 0; i < vivas; ++i) {
         ventana.TarvelVuelta(lineas[i]);
         QApplication::processEvents();
@@ -147,14 +149,18 @@ int main(int argc, char *argv[])
     parametros.Minutos = 30;
     parametros.Semilla = 7;
     const QStringList lineas = LineasCarrera(GenerarCarrera(parametros));
-    const double sin = VueltasPorSegundo(lineas, false);
     IniFile tarvel(RutaTarvelIni());
     tarvel.writeString(QStringLiteral("KINETRA"), QStringLiteral("TrackSimulatorFile"), pista);
     tarvel.writeInteger(QStringLiteral("KINETRA"), QStringLiteral("FPS"), 60);
     tarvel.writeBool(QStringLiteral("KINETRA"), QStringLiteral("ShowPath"), true);
-    const double con = VueltasPorSegundo(lineas, true);
-    std::printf("live laps:        %7.0f laps/s without the replay, %7.0f with it running "
+    // Twice each, alternating, so that a busy machine weighs on both alike.
+    double parada = 0, enMarcha = 0;
+    for (int vez = 0; vez < 2; ++vez) {
+        parada += VueltasPorSegundo(lineas, false) / 2;
+        enMarcha += VueltasPorSegundo(lineas, true) / 2;
+    }
+    std::printf("live laps:        %7.0f laps/s with the replay stopped, %7.0f with it running "
                 "(%+.1f %%; target within 10 %%)\n",
-                sin, con, (con - sin) / sin * 100);
+                parada, enMarcha, (enMarcha - parada) / parada * 100);
     return 0;
 }

@@ -227,9 +227,8 @@ TFrmListaVueltas *TFrmMain::ConectarATarvel(const QString &host, int puerto,
         ventana.Reconectar = reconectar;
         ventana.ConectarTarvel(host, puerto, Latin1(MensajesTarvel::UsuarioFijo),
                                Latin1(MensajesTarvel::ClaveFijo));
-        ventana.PanelPista->VaciarPista();
         ventana.PonerUrlPista(urlPista);
-        ventana.MostrarPista(false);
+        ventana.MostrarPista(ventana.PanelPista->ConPuntos());
     });
 }
 
@@ -288,7 +287,11 @@ void TFrmMain::Conectar1Click()
         urlPista = dialogo.EURLTrack->text().toLatin1();
         reconectar = dialogo.ChkAutoConnect->isChecked();
     }
-    ConectarATarvel(host, puerto, urlPista, reconectar);
+    // A connection from the dialog shows only the track of its address, once it has arrived.
+    if (TFrmListaVueltas *ventana = ConectarATarvel(host, puerto, urlPista, reconectar)) {
+        ventana->PanelPista->VaciarPista();
+        ventana->MostrarPista(false);
+    }
 }
 
 void TFrmMain::ConectarDSSlot1Click()

@@ -4,6 +4,7 @@
 #                                   on loopback and the viewer follows it ("-c localhost:PORT")
 #   scripts/run.sh FILE FILE...     those race data files
 #   scripts/run.sh -c HOST:PORT     a fixed live display of a race server
+#   scripts/run.sh -d HOST:PORT     the same for a DS Router (port 7000 when absent)
 # Without a display (no DISPLAY nor WAYLAND_DISPLAY) it runs offscreen. It runs until the main
 # window is closed; QUENLAP_QUIT_AFTER_MS=N makes it close by itself after N milliseconds.
 # QUENLAP_DEMO_RACE=COMPETITORS,MINUTES,SEED chooses the live race (default 8,10,<random>).

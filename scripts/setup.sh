@@ -10,6 +10,7 @@ packages=(
     qt6-translations-l10n qt6-multimedia-dev qt6-qpa-plugins
     libqcustomplot-dev libespeak-ng-dev espeak-ng-data libcurl4-openssl-dev
     libgl-dev fonts-liberation fonts-crosextra-carlito fonts-dejavu-core xvfb xauth
+    desktop-file-utils libxml2-utils man-db python3
 )
 
 missing=()

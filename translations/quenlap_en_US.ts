@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Aviso para recoger coches a: %s</source>
-        <translation>Car pick-up call for: %s</translation>
+        <translation>Marshal call: %s</translation>
     </message>
     <message>
         <source>Error cargando fichero de datos</source>
@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>Diff</source>
-        <translation>Diff</translation>
+        <translation>Interval</translation>
     </message>
     <message>
         <source>Gap</source>

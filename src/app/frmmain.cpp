@@ -58,12 +58,15 @@ QByteArray Latin1(QStringView texto)
 ArgumentosArranque LeerArgumentos(const QStringList &argumentos)
 {
     ArgumentosArranque arranque;
-    if (argumentos.size() < 2)
+    // One argument is a file chosen in the file manager; an option alone lacks its address.
+    if (argumentos.isEmpty() || (argumentos.size() == 1 && argumentos[0].startsWith(u'-')))
         return arranque;
-    if (argumentos[0] == QLatin1String("-c")) {
-        const DireccionServidor direccion =
-            DividirDireccion(argumentos[1], TfrmInputServer::PuertoTarvel);
+    const bool dsRouter = argumentos[0] == QLatin1String("-d");
+    if (dsRouter || argumentos[0] == QLatin1String("-c")) {
+        const DireccionServidor direccion = DividirDireccion(
+            argumentos[1], dsRouter ? PuertoDSRouter : TfrmInputServer::PuertoTarvel);
         arranque.pantallaFija = true;
+        arranque.dsRouter = dsRouter;
         arranque.host = direccion.host;
         arranque.puerto = direccion.puerto;
     } else {
@@ -148,7 +151,10 @@ void TFrmMain::ProcesarArgumentos(const QStringList &argumentos)
     const ArgumentosArranque arranque = LeerArgumentos(argumentos);
     if (arranque.pantallaFija) {
         PonerModoPantallaFija();
-        ConectarATarvel(arranque.host, arranque.puerto, QByteArray(), true);
+        if (arranque.dsRouter)
+            ConectarADSRouter(arranque.host, arranque.puerto, true);
+        else
+            ConectarATarvel(arranque.host, arranque.puerto, QByteArray(), true);
     } else {
         for (const QString &fichero : arranque.ficheros)
             AbrirFicheroDatos(fichero);

@@ -23,15 +23,16 @@ class Translator;
 // What the start-up arguments ask for.
 struct ArgumentosArranque
 {
-    // Every file to open, in order (none with "-c" or with fewer than two arguments).
+    // Every file to open, in order (none with "-c", nor for an option without its address).
     QStringList ficheros;
-    // "-c host:port": a fixed live display of that race server.
+    // "-c host:port": a fixed live display of that race server; "-d host:port" of that DS Router.
     bool pantallaFija = false;
+    bool dsRouter = false;
     QString host;
     int puerto = 0;
 };
 
-// Arguments without the program's name. Two or more: "-c" and an address, or files to open.
+// Arguments without the program's name: "-c" or "-d" and an address, or files to open.
 ArgumentosArranque LeerArgumentos(const QStringList &argumentos);
 
 // The main frame: every race is a child window of its multiple-document area.

@@ -1,6 +1,7 @@
 #include "base/global.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QOperatingSystemVersion>
 #include <QRegularExpression>
@@ -182,6 +183,19 @@ QString CarpetaConfiguracion()
 void FijarCarpetaConfiguracion(const QString &carpeta)
 {
     Estado().carpeta = carpeta;
+}
+
+bool PrepararCarpetaEscritura(const QString &carpeta)
+{
+    const QDir destino(carpeta);
+    if (destino.exists())
+        return true;
+    // Other folders stay an error: a missing one there is a mistyped path, not a fresh install.
+    const QString configuracion = CarpetaConfiguracion();
+    if (configuracion.isEmpty() || QDir::cleanPath(destino.absolutePath()) !=
+                                       QDir::cleanPath(QDir(configuracion).absolutePath()))
+        return false;
+    return QDir().mkpath(destino.absolutePath());
 }
 
 QString RutaConfiguracion(const QString &nombre)

@@ -62,6 +62,10 @@ QString CarpetaConfiguracionLinux(const QString &variableConfiguracion,
 // program (or by FijarCarpetaConfiguracion). It is not created here.
 QString CarpetaConfiguracion();
 void FijarCarpetaConfiguracion(const QString &carpeta);
+// Before a file is written into carpeta: when carpeta is the settings folder and does not exist
+// yet, creates it with its parents, so a fresh installation keeps its settings from the first
+// run. Any other folder is left as it is. True when carpeta exists afterwards.
+bool PrepararCarpetaEscritura(const QString &carpeta);
 
 // A folder and a name joined with one separator (none added when the folder already ends in one).
 QString RutaEn(const QString &carpeta, const QString &nombre);

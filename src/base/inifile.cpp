@@ -171,7 +171,7 @@ void Guardar(const QString &ruta, Contenido &contenido)
     const QFileInfo info(ruta);
     if (contenido.ilegible)
         NoEscribible(ruta, QStringLiteral("no se puede leer su contenido actual"));
-    if (!info.absoluteDir().exists())
+    if (!PrepararCarpetaEscritura(info.absolutePath()))
         NoEscribible(ruta, QStringLiteral("la carpeta no existe"));
     if (info.exists() && !info.isWritable())
         NoEscribible(ruta, QStringLiteral("el fichero es de solo lectura"));

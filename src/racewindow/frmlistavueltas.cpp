@@ -13,6 +13,8 @@
 #include "net/clientetarvel.h"
 #include "net/clientsocket.h"
 #include "net/dsrouter.h"
+#include "racewindow/carreradsrouter.h"
+#include "racewindow/paginalog.h"
 #include "racewindow/panelpista.h"
 #include "racewindow/relojcarrera.h"
 #include "racewindow/uiseams.h"
@@ -20,6 +22,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -48,9 +51,6 @@ constexpr int IntervaloRelojMs = 100;
 // "at once" after each refusal would spin the user-interface thread. The next attempt after a
 // socket error waits this long, posted like the immediate one.
 constexpr int PausaReintentoMs = 1000;
-// The DS Router parser is asked again with no new text while it finds records, up to this many
-// calls per read notification.
-constexpr int MaxLlamadasProcesar = 1001;
 
 QColor ColorQt(TColor color)
 {
@@ -89,6 +89,7 @@ TFrmListaVueltas::TFrmListaVueltas(const Clock &clock, QWidget *parent)
     Image2->hide();
 
     Router = std::make_unique<TDSRouter>(reloj);
+    CarreraDS = std::make_unique<TCarreraDSRouter>(*this);
     Origen = OrigenFichero;
 
     LeerOpciones();
@@ -353,6 +354,7 @@ void TFrmListaVueltas::AbrirFichero(const QString &Fichero)
     OrdenarLista();
     if (GridVueltas)
         GridVueltas->show();
+    PanelLog->CargarLog(Fichero);
 }
 
 void TFrmListaVueltas::ConectarTarvel(const QString &Servidor, int Puerto,
@@ -389,7 +391,13 @@ void TFrmListaVueltas::DisposicionDSRouter()
     LVCoches->setFont(fuente);
     // "N", "Piloto", "Pos", "V", "Total", "Diff", "Gap", "Ultima", "Mejor", "Media"; "Est" keeps
     // its width.
-    const std::array<int, 10> anchos = {0, 140, 90, 0, 220, 165, 220, 240, 165, 0};
+    std::array<int, 10> anchos = {0, 140, 90, 0, 220, 165, 220, 240, 165, 0};
+    // At this size a lane's name in bold, after the last-lap mark, needs more than 140 pixels
+    // with the fonts here.
+    QFont negrita = fuente;
+    negrita.setBold(true);
+    const int nombre = QFontMetrics(negrita).horizontalAdvance(QStringLiteral("Pista 88"));
+    anchos[1] = std::max(anchos[1], nombre + LVCoches->iconSize().width() + 24);
     for (std::size_t columna = 0; columna < anchos.size(); ++columna) {
         LVCoches->setColumnHidden(int(columna), anchos[columna] == 0);
         if (anchos[columna] > 0)
@@ -490,6 +498,7 @@ void TFrmListaVueltas::ClienteDSConnect()
 {
     PonerTitulo(Titulo::ConectadoDSRouter);
     Router->Log("**** DSROUTER CONECTADO ****");
+    CarreraDS->ClienteDSConnect();
 }
 
 void TFrmListaVueltas::ClienteDSDisconnect()
@@ -500,11 +509,7 @@ void TFrmListaVueltas::ClienteDSDisconnect()
 
 void TFrmListaVueltas::ClienteDSRead()
 {
-    QByteArray datos(ClienteDS->receiveLength(), Qt::Uninitialized);
-    datos.resize(ClienteDS->receiveBuf(datos.data(), datos.size()));
-    int tipo = Router->Procesar(datos);
-    for (int llamadas = 1; tipo != TDSRouter::Ninguno && llamadas < MaxLlamadasProcesar; ++llamadas)
-        tipo = Router->Procesar({});
+    CarreraDS->ClienteDSRead();
 }
 
 void TFrmListaVueltas::ClienteDSError(SocketErrorEvent, int &ErrorCode)

@@ -25,6 +25,7 @@ class QVBoxLayout;
 namespace quenlap {
 
 class Clock;
+class TCarreraDSRouter;
 class TClienteTarvel;
 class TCoche;
 class TCopiaCarrera;
@@ -32,6 +33,7 @@ class TDSRouter;
 class TListaCoches;
 class TListaVueltas;
 class TModeloCoches;
+class TPaginaLog;
 class TPanelPista;
 class TVueltaCorredor;
 
@@ -105,6 +107,10 @@ public:
     void LeerOpciones();
     void GuardarOpciones();
 
+    // Clipboard: the competitors in the order shown, and the lap grid.
+    void CopiarCorredores();
+    void Copiaralportapales2Click();
+
     // Components.
     QTabWidget *Paginas = nullptr;
     // Pages 0 to 4: "Corredores", "Tiempos", "Gráfica Vueltas", "Monitor", "Log". The first two
@@ -114,6 +120,8 @@ public:
     QWidget *PaginaGrafica = nullptr;
     QWidget *TabMonitor = nullptr;
     QWidget *PaginaLog = nullptr;
+    // The list of the "Log" page (LBLog) and its copies.
+    TPaginaLog *PanelLog = nullptr;
     // Under PanelCarrera on "Corredores": where the competitors list goes, and the splitter that
     // holds it above Panel3.
     QVBoxLayout *ZonaCoches = nullptr;
@@ -167,6 +175,8 @@ public:
     int MaxVueltas = 0;
     int Origen = OrigenFichero;
     std::unique_ptr<TDSRouter> Router;
+    // What the window does with the records of its DS Router.
+    std::unique_ptr<TCarreraDSRouter> CarreraDS;
     QByteArray UrlPista;
     double DuracionCarrera = 0;
     int VueltasCarrera = 0;
@@ -193,6 +203,9 @@ public:
 
     const Clock &clock() const { return reloj; }
     const TModeloCoches &ModeloCoches() const;
+    TModeloCoches &ModeloCoches();
+    // Drops every lap and competitor; the lists and the grid let go of them first.
+    void VaciarCoches();
 
     // A size that shows the lists when the frame cascades its windows.
     QSize sizeHint() const override;

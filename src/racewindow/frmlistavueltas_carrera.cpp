@@ -14,7 +14,9 @@
 #include "racewindow/frmlistavueltas.h"
 #include "racewindow/modelocoches.h"
 #include "racewindow/modelovueltas.h"
+#include "racewindow/paginalog.h"
 #include "racewindow/panelpista.h"
+#include "racewindow/portapapeles.h"
 #include "racewindow/uiseams.h"
 #include "racewindow/vistascarrera.h"
 #include "racewindow/vozcarrera.h"
@@ -59,6 +61,27 @@ const TModeloCoches &TFrmListaVueltas::ModeloCoches() const
     return *tablas->modeloCoches;
 }
 
+TModeloCoches &TFrmListaVueltas::ModeloCoches()
+{
+    return *tablas->modeloCoches;
+}
+
+void TFrmListaVueltas::VaciarCoches()
+{
+    // The displays let go of the old laps and competitors before these are freed.
+    tablas->modeloCoches->Limpiar();
+    tablas->modeloVueltas->Reiniciar();
+    ListaVueltas->Clear();
+    // Whatever still points at the old competitors must not outlive them.
+    UltimoCoche = nullptr;
+    MejorCoche = nullptr;
+    LiderAnunciado = nullptr;
+    Coches->Clear();
+    ++GeneracionCoches;
+    // The laps come again with the new competitors: the replay cars must not count them twice.
+    PanelPista->OlvidarVueltas();
+}
+
 void TFrmListaVueltas::CrearPaginasCarrera()
 {
     tablas.reset(new Tablas(*this));
@@ -85,6 +108,10 @@ void TFrmListaVueltas::CrearPaginasCarrera()
     connect(LVCoches, &QWidget::customContextMenuRequested, this, [this](const QPoint &punto) {
         tablas->PopupMenu1->popup(LVCoches->viewport()->mapToGlobal(punto));
     });
+    PanelLog = new TPaginaLog(PaginaLog);
+    PaginaLog->layout()->addWidget(PanelLog);
+    PanelLog->AnadirAlMenu(*tablas->PopupMenu1, *Paginas, [this] { CopiarCorredores(); });
+    connect(CopiarRejilla1, &QAction::triggered, this, &TFrmListaVueltas::Copiaralportapales2Click);
 
     tablas->panelCalidad = new TPanelCalidad(PaginaTiempos);
     Panel1 = tablas->panelCalidad;
@@ -122,25 +149,24 @@ void TFrmListaVueltas::GuardarOpciones()
     TUmbralesCalidad::Globales().Escribir(ini);
 }
 
+void TFrmListaVueltas::CopiarCorredores()
+{
+    Portapapeles::Copiar(Portapapeles::TextoCorredores(*tablas->modeloCoches));
+}
+
+void TFrmListaVueltas::Copiaralportapales2Click()
+{
+    Portapapeles::Copiar(Portapapeles::TextoRejilla(tablas->rejilla));
+}
+
 // --- Race server events ------------------------------------------------------------------
 
 void TFrmListaVueltas::TarvelEstado(const QString &carrera, const QStringList &c,
                                     const QStringList &l)
 {
     lCarrera->setText(carrera);
-    // The displays let go of the old laps and competitors before these are freed.
     tablas->modeloCoches->IniciarActualizacion();
-    tablas->modeloCoches->Limpiar();
-    tablas->modeloVueltas->Reiniciar();
-    ListaVueltas->Clear();
-    // Whatever still points at the old competitors must not outlive them.
-    UltimoCoche = nullptr;
-    MejorCoche = nullptr;
-    LiderAnunciado = nullptr;
-    Coches->Clear();
-    ++GeneracionCoches;
-    // The snapshot brings every lap again: the replay cars must not count them twice.
-    PanelPista->OlvidarVueltas();
+    VaciarCoches();
 
     struct AlTerminar
     {

@@ -94,7 +94,9 @@ private slots:
         QTest::addColumn<int>("puerto");
 
         QTest::newRow("none") << Lista("") << Lista("") << false << "" << 0;
-        QTest::newRow("one file opens nothing") << Lista("a.dat") << Lista("") << false << "" << 0;
+        QTest::newRow("one file opens it") << Lista("a.dat") << Lista("a.dat") << false << "" << 0;
+        QTest::newRow("an option alone opens nothing")
+            << Lista("-x") << Lista("") << false << "" << 0;
         QTest::newRow("two files, in order")
             << Lista("b.dat a.dat") << Lista("b.dat a.dat") << false << "" << 0;
         QTest::newRow("-c alone opens nothing") << Lista("-c") << Lista("") << false << "" << 0;
@@ -108,6 +110,12 @@ private slots:
             << Lista("-c h:7 x.dat") << Lista("") << true << "h" << 7;
         QTest::newRow("-c not first: files")
             << Lista("a.dat -c") << Lista("a.dat -c") << false << "" << 0;
+        QTest::newRow("-d host and port")
+            << Lista("-d localhost:7100") << Lista("") << true << "localhost" << 7100;
+        QTest::newRow("-d without port")
+            << Lista("-d myhost") << Lista("") << true << "myhost" << 7000;
+        QTest::newRow("-d port not a number")
+            << Lista("-d myhost:x") << Lista("") << true << "myhost" << 7000;
     }
 
     void argumentos()
@@ -121,6 +129,7 @@ private slots:
         const ArgumentosArranque arranque = LeerArgumentos(argumentos);
         QCOMPARE(arranque.ficheros, ficheros);
         QCOMPARE(arranque.pantallaFija, pantallaFija);
+        QCOMPARE(arranque.dsRouter, pantallaFija && argumentos.first() == QLatin1String("-d"));
         if (pantallaFija) {
             QCOMPARE(arranque.host, host);
             QCOMPARE(arranque.puerto, puerto);
@@ -132,7 +141,7 @@ private slots:
         {
             TFrmMain principal(reloj, traductor);
             principal.ProcesarArgumentos({muestra});
-            QVERIFY(principal.VentanasCarrera().isEmpty());
+            QCOMPARE(Titulos(principal), QStringList({QStringLiteral("Vueltas de ") + muestra}));
         }
         TFrmMain principal(reloj, traductor);
         principal.ProcesarArgumentos({segunda, muestra});
@@ -188,6 +197,25 @@ private slots:
         QVERIFY(!principal.acceptDrops());
         Soltar(principal, {muestra});
         QCOMPARE(principal.VentanasCarrera().size(), 1);
+    }
+
+    // "-d": the same fixed display, on one DS Router.
+    void argumentoDSRouter()
+    {
+        TFrmMain principal(reloj, traductor);
+        principal.ProcesarArgumentos({QStringLiteral("-d"), QStringLiteral("127.0.0.1")});
+        const QList<TFrmListaVueltas *> ventanas = principal.VentanasCarrera();
+        QCOMPARE(ventanas.size(), 1);
+        const TFrmListaVueltas &ventana = *ventanas.first();
+        QCOMPARE(ventana.Origen, int(TFrmListaVueltas::OrigenDSRouter));
+        QCOMPARE(ventana.Servidor, QStringLiteral("127.0.0.1"));
+        QCOMPARE(ventana.Puerto, 7000);
+        QVERIFY(ventana.Reconectar);
+        QVERIFY(!ventana.PanelCarrera->isHidden());
+        QVERIFY(principal.PantallaFija());
+        QVERIFY(!principal.Ver1->menuAction()->isVisible());
+        QVERIFY(!principal.ConectarDSSlot1->isVisible());
+        QVERIFY(!principal.acceptDrops());
     }
 
     void ficherosSoltados()

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,6 +39,7 @@ private slots:
     void characterOutsideCodePageKeepsEverything();
     void nothingCached();
     void sections();
+    void settingsFolderCreatedOnFirstWrite();
     void unwritable_data();
     void unwritable();
     void colors_data();
@@ -353,6 +355,29 @@ void TestIniFile::unwritable()
     }
     if (kind == QStringLiteral("read-only"))
         QCOMPARE(contents(), QByteArray("[A]\nx=1\n"));
+}
+
+// A fresh installation: the settings folder (and its parents) appear with the first setting,
+// whatever the folder's name; another missing folder is still an error.
+void TestIniFile::settingsFolderCreatedOnFirstWrite()
+{
+    const QString carpeta = dir->filePath(QStringLiteral("home/Documents/Tarvel"));
+    FijarCarpetaConfiguracion(carpeta);
+    IniFile ini(RutaTarvelIni());
+    ini.writeString(QStringLiteral("Idioma"), QStringLiteral("Actual"), QStringLiteral("de_DE"));
+    QVERIFY(QFileInfo(carpeta).isDir());
+    QCOMPARE(IniFile(RutaTarvelIni())
+                 .readString(QStringLiteral("Idioma"), QStringLiteral("Actual"), QString()),
+             QStringLiteral("de_DE"));
+
+    FijarCarpetaConfiguracion(carpeta + QLatin1Char('/'));
+    QVERIFY(QDir(carpeta).removeRecursively());
+    IniFile(RutaQuenlapIni()).writeInteger(QStringLiteral("A"), QStringLiteral("x"), 1);
+    QVERIFY(QFileInfo::exists(carpeta + QStringLiteral("/quenlap.ini")));
+
+    IniFile otro(dir->filePath(QStringLiteral("elsewhere/quenlap.ini")));
+    QVERIFY_THROWS_EXCEPTION(Error, otro.writeInteger(QStringLiteral("A"), QStringLiteral("x"), 1));
+    QVERIFY(!QFileInfo::exists(dir->filePath(QStringLiteral("elsewhere"))));
 }
 
 void TestIniFile::colors_data()

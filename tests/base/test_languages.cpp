@@ -166,8 +166,10 @@ void TestLanguages::qtCatalogueIsTheSecondDomain()
         translator.useLanguage(QStringLiteral("de_DE"));
         QCOMPARE(QCoreApplication::translate("QIODevice", "No such file or directory"),
                  QStringLiteral("Die Datei oder das Verzeichnis konnte nicht gefunden werden"));
-        QCOMPARE(EnVuelta(), QStringLiteral("en vuelta"));
+        // Our own catalogue comes first, Qt's behind it.
+        QCOMPARE(EnVuelta(), QStringLiteral("in Runde"));
     }
+    QCOMPARE(EnVuelta(), QStringLiteral("en vuelta"));
     // Destroying the translator takes its catalogues away.
     QCOMPARE(QCoreApplication::translate("QIODevice", "No such file or directory"), qtText);
 }

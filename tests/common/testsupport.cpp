@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 namespace quenlap::test {
@@ -64,6 +65,18 @@ void stopProgram(QProcess &process, int timeoutMs)
         return;
     process.kill();
     process.waitForFinished(timeoutMs);
+}
+
+QByteArray receiveUntilClosed(quint16 port, int timeoutMs)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    if (!socket.waitForConnected(timeoutMs))
+        return {};
+    QByteArray received;
+    while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(timeoutMs))
+        received += socket.readAll();
+    return received + socket.readAll();
 }
 
 QList<QByteArray> splitLines(const QByteArray &text)

@@ -38,6 +38,10 @@ bool startServer(QProcess &process, const QString &name, const QStringList &argu
 // Kills a child that still runs and waits for it, so no test leaves one behind.
 void stopProgram(QProcess &process, int timeoutMs);
 
+// Everything a client of the loopback server on port receives from connection to close; nothing
+// when it cannot connect.
+QByteArray receiveUntilClosed(quint16 port, int timeoutMs);
+
 // The lines of a text, without a last empty one after its final newline.
 QList<QByteArray> splitLines(const QByteArray &text);
 

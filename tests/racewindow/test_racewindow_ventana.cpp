@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableView>
@@ -145,8 +146,15 @@ private slots:
         TFrmListaVueltas ventana(reloj);
         ventana.DisposicionDSRouter();
         QCOMPARE(ventana.LVCoches->font().pointSize(), 30);
-        const QList<std::pair<int, int>> anchos = {{1, 140}, {2, 90},  {4, 220}, {5, 165},
+        const QList<std::pair<int, int>> anchos = {{2, 90},  {4, 220}, {5, 165},
                                                    {6, 220}, {7, 240}, {8, 165}};
+        // "Piloto" is 140 wide, or wider when a lane's name in bold needs it.
+        QFont negrita = ventana.LVCoches->font();
+        negrita.setBold(true);
+        QVERIFY(!ventana.LVCoches->isColumnHidden(1));
+        QVERIFY(ventana.LVCoches->columnWidth(1) >= 140);
+        QVERIFY(ventana.LVCoches->columnWidth(1) >
+                QFontMetrics(negrita).horizontalAdvance(QStringLiteral("Pista 88")));
         for (const auto &[columna, ancho] : anchos) {
             QVERIFY(!ventana.LVCoches->isColumnHidden(columna));
             QCOMPARE(ventana.LVCoches->columnWidth(columna), ancho);

@@ -25,26 +25,13 @@ bool Arrancar(QProcess &sim, quint16 puerto, const QStringList &opciones)
         puerto, Espera);
 }
 
-// Everything a viewer receives from connection to close.
-QByteArray Recibir(quint16 puerto)
-{
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, puerto);
-    if (!socket.waitForConnected(Espera))
-        return {};
-    QByteArray recibido;
-    while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(Espera))
-        recibido += socket.readAll();
-    return recibido + socket.readAll();
-}
-
 QByteArray Carrera(const QStringList &opciones)
 {
     const quint16 puerto = test::freeLoopbackPort();
     QProcess sim;
     if (!Arrancar(sim, puerto, opciones))
         return {};
-    const QByteArray recibido = Recibir(puerto);
+    const QByteArray recibido = test::receiveUntilClosed(puerto, Espera);
     sim.waitForFinished(Espera);
     return sim.exitStatus() == QProcess::NormalExit && sim.exitCode() == 0 ? recibido
                                                                            : QByteArray();
@@ -126,6 +113,8 @@ void TestSimDsRouter::carreraCompleta()
     QList<int> vueltas(carriles + 1, 0);
     QList<double> totales(carriles + 1, 0);
     double rapida = 0;
+    QList<int> lideres;
+    int rapidas = 0;
     for (qsizetype i = 2; i + 1 < registros.size(); ++i) {
         const Registro &r = registros[i];
         QCOMPARE(r.tipo, int(TDSRouter::LAP));
@@ -143,7 +132,13 @@ void TestSimDsRouter::carreraCompleta()
         QCOMPARE(r.vueltaRapida, esRapida);
         if (esRapida)
             rapida = r.tiempoVuelta;
+        rapidas += esRapida ? 1 : 0;
+        if (r.primeraPosicion && (lideres.isEmpty() || lideres.last() != r.carril))
+            lideres.append(r.carril);
     }
+    // The race exercises a viewer: fast laps and a change of leader.
+    QVERIFY(rapidas >= 2);
+    QVERIFY2(lideres.size() >= 2, qPrintable(QString::number(lideres.size())));
     for (int carril = 1; carril <= carriles; ++carril) {
         QVERIFY(vueltas[carril] > 5);
         QVERIFY(totales[carril] <= 60.0 / 86400.0);

@@ -10,7 +10,7 @@
 
 namespace {
 
-void printUsage()
+void printUsage(std::FILE *stream = stderr)
 {
     std::fputs(
         "usage: quenlap-cli export [--format json|laps|competitors|results] [--clasificacion] "
@@ -24,7 +24,7 @@ void printUsage()
         "       quenlap-cli track render [--size WxH] [--race FILE --at SECONDS] --output PNG "
         "ARCHIVE.tvs\n"
         "       quenlap-cli track sample oval|eight --picture PNG --points POINTS.csv\n",
-        stderr);
+        stream);
 }
 
 // Pictures need fonts, which only a GUI application has; it runs offscreen, so a terminal
@@ -52,6 +52,10 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QString command = arguments.takeFirst();
+    if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
+        printUsage(stdout);
+        return 0;
+    }
     int status = 2;
     if (command == QLatin1String("export"))
         status = cli::runExport(arguments);

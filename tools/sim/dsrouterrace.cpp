@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <limits>
 
 namespace sim {
 
@@ -40,6 +41,38 @@ QList<Crossing> laneCrossings(int lane, qint64 finishMs, QRandomGenerator &rando
     }
 }
 
+// The lane that leads after lap 2 leaves the slot on lap 3 and is put back: long enough for
+// another lane to reach lap 3 first, so every race sees its leader change. The lap stays below
+// 12.5 s, as a marshal is quick.
+void deslotLeader(QList<QList<Crossing>> &lanes)
+{
+    constexpr qint64 longestLapMs = 12500;
+    const auto lapAt = [](const QList<Crossing> &lane, int lap) {
+        return lane.size() >= lap ? lane[lap - 1].atMs : std::numeric_limits<qint64>::max();
+    };
+    qsizetype leader = -1;
+    for (qsizetype lane = 0; lane < lanes.size(); ++lane) {
+        if (leader < 0 || lapAt(lanes[lane], 2) < lapAt(lanes[leader], 2))
+            leader = lane;
+    }
+    if (leader < 0 || lanes[leader].size() < 3)
+        return;
+    qint64 firstOther = std::numeric_limits<qint64>::max();
+    for (qsizetype lane = 0; lane < lanes.size(); ++lane) {
+        if (lane != leader)
+            firstOther = std::min(firstOther, lapAt(lanes[lane], 3));
+    }
+    Crossing &third = lanes[leader][2];
+    if (firstOther == std::numeric_limits<qint64>::max() || firstOther < third.atMs)
+        return;
+    const qint64 delayMs = std::min(firstOther - third.atMs + 500, longestLapMs - third.lapMs);
+    if (delayMs <= 0)
+        return;
+    third.lapMs += delayMs;
+    for (qsizetype lap = 2; lap < lanes[leader].size(); ++lap)
+        lanes[leader][lap].atMs += delayMs;
+}
+
 } // namespace
 
 DsRouterRace::DsRouterRace(const Options &options) : finishMs(qint64(options.minutes) * 60000)
@@ -58,9 +91,17 @@ qint64 DsRouterRace::lengthMs() const
 void DsRouterRace::addLaps(const Options &options)
 {
     QRandomGenerator random(options.seed);
-    QList<Crossing> crossings;
+    QList<QList<Crossing>> lanes;
     for (int lane = 1; lane <= options.lanes; ++lane)
-        crossings.append(laneCrossings(lane, finishMs, random));
+        lanes.append(laneCrossings(lane, finishMs, random));
+    deslotLeader(lanes);
+    QList<Crossing> crossings;
+    for (const QList<Crossing> &lane : lanes) {
+        for (const Crossing &crossing : lane) {
+            if (crossing.atMs <= finishMs)
+                crossings.append(crossing);
+        }
+    }
     std::stable_sort(crossings.begin(), crossings.end(),
                      [](const Crossing &a, const Crossing &b) { return a.atMs < b.atMs; });
 

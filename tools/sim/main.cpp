@@ -15,10 +15,11 @@ int main(int argc, char *argv[])
         return sim::runTarvel(app, arguments);
     if (kind == QLatin1String("dsrouter"))
         return sim::runDsRouter(app, arguments);
+    const bool help = kind == QLatin1String("--help") || kind == QLatin1String("-h");
     std::fputs("usage: quenlap-sim tarvel [--port 5000] [--listen ADDRESS] [--speed X] "
                "[--max-viewers N] [FILE | --generate COMPETITORS,MINUTES,SEED]\n"
                "       quenlap-sim dsrouter [--port 7000] [--listen ADDRESS] [--speed X] "
                "[--lanes N] [--minutes M] [--seed S]\n",
-               stderr);
-    return 2;
+               help ? stdout : stderr);
+    return help ? 0 : 2;
 }

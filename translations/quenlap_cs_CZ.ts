@@ -1,0 +1,356 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs_CZ" sourcelanguage="es">
+<context>
+    <name>Recursos</name>
+    <message>
+        <source>Tarvel Viewer</source>
+        <translation>Tarvel Viewer</translation>
+    </message>
+    <message>
+        <source>1.12 Build 25</source>
+        <translation>1.12 Build 25</translation>
+    </message>
+    <message>
+        <source>en vuelta</source>
+        <translation>v kole</translation>
+    </message>
+    <message>
+        <source>Aviso para recoger coches a: %s</source>
+        <translation>Výzva pro nasazovače: %s</translation>
+    </message>
+    <message>
+        <source>Error cargando fichero de datos</source>
+        <translation>Chyba při načítání datového souboru</translation>
+    </message>
+    <message>
+        <source>Error conectando con Tarvel</source>
+        <translation>Chyba při připojování k Tarvelu</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmListaVueltas</name>
+    <message>
+        <source>Corredores</source>
+        <translation>Jezdci</translation>
+    </message>
+    <message>
+        <source>Tiempos</source>
+        <translation>Časy</translation>
+    </message>
+    <message>
+        <source>Gráfica Vueltas</source>
+        <translation>Graf kol</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Protokol</translation>
+    </message>
+    <message>
+        <source>Vueltas</source>
+        <translation>Kola</translation>
+    </message>
+    <message>
+        <source>Mejor Tiempo</source>
+        <translation>Nejlepší čas</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar al portapales</source>
+        <translation>&amp;Kopírovat do schránky</translation>
+    </message>
+    <message>
+        <source>&amp;Desconectar</source>
+        <translation>&amp;Odpojit</translation>
+    </message>
+    <message>
+        <source>Vueltas de carrera</source>
+        <translation>Kola závodu</translation>
+    </message>
+    <message>
+        <source>Vueltas de </source>
+        <translation>Kola ze souboru </translation>
+    </message>
+    <message>
+        <source>Conectado a Tarvel</source>
+        <translation>Připojeno k Tarvelu</translation>
+    </message>
+    <message>
+        <source>Desconectado</source>
+        <translation>Odpojeno</translation>
+    </message>
+    <message>
+        <source>Reconectando a Tarvel</source>
+        <translation>Obnovuji spojení s Tarvelem</translation>
+    </message>
+    <message>
+        <source>Conectado a DSRouter</source>
+        <translation>Připojeno k DSRouteru</translation>
+    </message>
+    <message>
+        <source>No se puede cargar la imagen %1</source>
+        <translation>Nelze načíst obrázek %1</translation>
+    </message>
+    <message>
+        <source>Puerto no válido %1</source>
+        <translation>Neplatný port %1</translation>
+    </message>
+    <message>
+        <source>&amp;Leer Vueltas</source>
+        <translation>&amp;Hlásit kola</translation>
+    </message>
+    <message>
+        <source>Se alcanzó el límite de conexiones</source>
+        <translation>Bylo dosaženo limitu připojení</translation>
+    </message>
+    <message>
+        <source>en vuelta</source>
+        <translation>v kole</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmMain</name>
+    <message>
+        <source>&amp;Archivo</source>
+        <translation>&amp;Soubor</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir</source>
+        <translation>&amp;Otevřít</translation>
+    </message>
+    <message>
+        <source>&amp;Cerrar todo</source>
+        <translation>&amp;Zavřít vše</translation>
+    </message>
+    <message>
+        <source>Conectar a &amp;Tarvel</source>
+        <translation>Připojit k &amp;Tarvelu</translation>
+    </message>
+    <message>
+        <source>Conectar a &amp;DS Router ...</source>
+        <translation>Připojit k &amp;DS Routeru ...</translation>
+    </message>
+    <message>
+        <source>&amp;Salir</source>
+        <translation>&amp;Konec</translation>
+    </message>
+    <message>
+        <source>&amp;Ventana</source>
+        <translation>&amp;Okno</translation>
+    </message>
+    <message>
+        <source>&amp;Cascada</source>
+        <translation>&amp;Kaskáda</translation>
+    </message>
+    <message>
+        <source>&amp;Mosaico</source>
+        <translation>&amp;Dlaždice</translation>
+    </message>
+    <message>
+        <source>&amp;Reorganizar iconos</source>
+        <translation>&amp;Uspořádat ikony</translation>
+    </message>
+    <message>
+        <source>&amp;Herramientas</source>
+        <translation>&amp;Nástroje</translation>
+    </message>
+    <message>
+        <source>&amp;Lectura ...</source>
+        <translation>&amp;Předčítání ...</translation>
+    </message>
+    <message>
+        <source>&amp;Idioma</source>
+        <translation>&amp;Jazyk</translation>
+    </message>
+    <message>
+        <source>&amp;Acerca de ...</source>
+        <translation>O &amp;aplikaci ...</translation>
+    </message>
+    <message>
+        <source>Archivos de datos de Tarvel (*.dat)</source>
+        <translation>Datové soubory Tarvel (*.dat)</translation>
+    </message>
+    <message>
+        <source>Archivos de pelta (*.plresult)</source>
+        <translation>Soubory Pelta (*.plresult)</translation>
+    </message>
+    <message>
+        <source>Todos los archivos (*.*)</source>
+        <translation>Všechny soubory (*.*)</translation>
+    </message>
+    <message>
+        <source>Conexion a DS Router - Slot</source>
+        <translation>Připojení k DS Routeru - Slot</translation>
+    </message>
+    <message>
+        <source>Servidor DSRouter</source>
+        <translation>Server DSRouter</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmSAPI5</name>
+    <message>
+        <source>Parámetros de Lectura</source>
+        <translation>Nastavení předčítání</translation>
+    </message>
+    <message>
+        <source>&amp;Servidor de Voz</source>
+        <translation>&amp;Hlasový server</translation>
+    </message>
+    <message>
+        <source>DS &amp;Router</source>
+        <translation>DS &amp;Router</translation>
+    </message>
+    <message>
+        <source>Activar</source>
+        <translation>Zapnout</translation>
+    </message>
+    <message>
+        <source>&amp;Locutor</source>
+        <translation>Hla&amp;s</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Výzva</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>&amp;Oir</source>
+        <translation>&amp;Poslechnout</translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation>Rychlost</translation>
+    </message>
+    <message>
+        <source>Volumen</source>
+        <translation>Hlasitost</translation>
+    </message>
+    <message>
+        <source> Lectura de todas las vueltas por pista </source>
+        <translation> Hlásit všechna kola podle dráhy </translation>
+    </message>
+    <message>
+        <source>Pista &amp;%1</source>
+        <translation>Dráha &amp;%1</translation>
+    </message>
+    <message>
+        <source>Leer &amp;todas si solo hay un coche en pista</source>
+        <translation>Hlásit &amp;všechna, je-li na dráze jen jedno auto</translation>
+    </message>
+    <message>
+        <source>En un lugar de la mancha, de cuyo nombre no quiero acordarme.</source>
+        <translation>V jedné vesnici kraje Manchy, na jejíž jméno si nechci vzpomenout.</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TModeloCoches</name>
+    <message>
+        <source>N</source>
+        <translation>Č.</translation>
+    </message>
+    <message>
+        <source>Piloto</source>
+        <translation>Jezdec</translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation>Poř.</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Celkem</translation>
+    </message>
+    <message>
+        <source>Diff</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Ztráta</translation>
+    </message>
+    <message>
+        <source>Ultima</source>
+        <translation>Poslední</translation>
+    </message>
+    <message>
+        <source>Mejor</source>
+        <translation>Nejlepší</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Průměr</translation>
+    </message>
+    <message>
+        <source>Est</source>
+        <translation>Odh.</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TPanelCalidad</name>
+    <message>
+        <source>Muy buena (&lt;min+          seg.)</source>
+        <translation>Velmi dobré (&lt;min+          s)</translation>
+    </message>
+    <message>
+        <source>Buena        (&lt;min+          seg.)</source>
+        <translation>Dobré (&lt;min+          s)</translation>
+    </message>
+    <message>
+        <source>Mala        (&gt;min +          seg.)</source>
+        <translation>Špatné (&gt;min +          s)</translation>
+    </message>
+    <message>
+        <source>Muy mala (&gt;min *          seg.)</source>
+        <translation>Velmi špatné (&gt;min *          s)</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TSplash</name>
+    <message>
+        <source>Version </source>
+        <translation>Verze </translation>
+    </message>
+    <message>
+        <source>Haga click en la pantalla para continuar</source>
+        <translation>Pokračujte kliknutím na obrazovku</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TfrmInputServer</name>
+    <message>
+        <source>Servidor Tarvel</source>
+        <translation>Server Tarvel</translation>
+    </message>
+    <message>
+        <source>Servidor &amp;Tarvel</source>
+        <translation>Server &amp;Tarvel</translation>
+    </message>
+    <message>
+        <source>URL Diseño circuito</source>
+        <translation>URL plánku trati</translation>
+    </message>
+    <message>
+        <source>Auto &amp;reconexión</source>
+        <translation>Automaticky &amp;obnovit spojení</translation>
+    </message>
+    <message>
+        <source>C&amp;onectar</source>
+        <translation>&amp;Připojit</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Zrušit</translation>
+    </message>
+</context>
+</TS>

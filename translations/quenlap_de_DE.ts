@@ -1,0 +1,356 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="es">
+<context>
+    <name>Recursos</name>
+    <message>
+        <source>Tarvel Viewer</source>
+        <translation>Tarvel Viewer</translation>
+    </message>
+    <message>
+        <source>1.12 Build 25</source>
+        <translation>1.12 Build 25</translation>
+    </message>
+    <message>
+        <source>en vuelta</source>
+        <translation>in Runde</translation>
+    </message>
+    <message>
+        <source>Aviso para recoger coches a: %s</source>
+        <translation>Aufruf zum Einsetzen: %s</translation>
+    </message>
+    <message>
+        <source>Error cargando fichero de datos</source>
+        <translation>Fehler beim Laden der Datendatei</translation>
+    </message>
+    <message>
+        <source>Error conectando con Tarvel</source>
+        <translation>Fehler beim Verbinden mit Tarvel</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmListaVueltas</name>
+    <message>
+        <source>Corredores</source>
+        <translation>Fahrer</translation>
+    </message>
+    <message>
+        <source>Tiempos</source>
+        <translation>Zeiten</translation>
+    </message>
+    <message>
+        <source>Gráfica Vueltas</source>
+        <translation>Rundendiagramm</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Vueltas</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <source>Mejor Tiempo</source>
+        <translation>Bestzeit</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar al portapales</source>
+        <translation>In Zwischenablage &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Desconectar</source>
+        <translation>&amp;Trennen</translation>
+    </message>
+    <message>
+        <source>Vueltas de carrera</source>
+        <translation>Rennrunden</translation>
+    </message>
+    <message>
+        <source>Vueltas de </source>
+        <translation>Runden von </translation>
+    </message>
+    <message>
+        <source>Conectado a Tarvel</source>
+        <translation>Mit Tarvel verbunden</translation>
+    </message>
+    <message>
+        <source>Desconectado</source>
+        <translation>Getrennt</translation>
+    </message>
+    <message>
+        <source>Reconectando a Tarvel</source>
+        <translation>Wiederverbindung mit Tarvel</translation>
+    </message>
+    <message>
+        <source>Conectado a DSRouter</source>
+        <translation>Mit DSRouter verbunden</translation>
+    </message>
+    <message>
+        <source>No se puede cargar la imagen %1</source>
+        <translation>Das Bild %1 kann nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Puerto no válido %1</source>
+        <translation>Ungültiger Port %1</translation>
+    </message>
+    <message>
+        <source>&amp;Leer Vueltas</source>
+        <translation>Runden &amp;ansagen</translation>
+    </message>
+    <message>
+        <source>Se alcanzó el límite de conexiones</source>
+        <translation>Die Höchstzahl an Verbindungen ist erreicht</translation>
+    </message>
+    <message>
+        <source>en vuelta</source>
+        <translation>in Runde</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmMain</name>
+    <message>
+        <source>&amp;Archivo</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir</source>
+        <translation>&amp;Öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Cerrar todo</source>
+        <translation>Alle &amp;schließen</translation>
+    </message>
+    <message>
+        <source>Conectar a &amp;Tarvel</source>
+        <translation>Mit &amp;Tarvel verbinden</translation>
+    </message>
+    <message>
+        <source>Conectar a &amp;DS Router ...</source>
+        <translation>Mit &amp;DS Router verbinden ...</translation>
+    </message>
+    <message>
+        <source>&amp;Salir</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Ventana</source>
+        <translation>&amp;Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Cascada</source>
+        <translation>Über&amp;lappend</translation>
+    </message>
+    <message>
+        <source>&amp;Mosaico</source>
+        <translation>&amp;Nebeneinander</translation>
+    </message>
+    <message>
+        <source>&amp;Reorganizar iconos</source>
+        <translation>Symbole &amp;anordnen</translation>
+    </message>
+    <message>
+        <source>&amp;Herramientas</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <source>&amp;Lectura ...</source>
+        <translation>&amp;Sprachausgabe ...</translation>
+    </message>
+    <message>
+        <source>&amp;Idioma</source>
+        <translation>Sp&amp;rache</translation>
+    </message>
+    <message>
+        <source>&amp;Acerca de ...</source>
+        <translation>Ü&amp;ber ...</translation>
+    </message>
+    <message>
+        <source>Archivos de datos de Tarvel (*.dat)</source>
+        <translation>Tarvel-Datendateien (*.dat)</translation>
+    </message>
+    <message>
+        <source>Archivos de pelta (*.plresult)</source>
+        <translation>Pelta-Dateien (*.plresult)</translation>
+    </message>
+    <message>
+        <source>Todos los archivos (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Conexion a DS Router - Slot</source>
+        <translation>Verbindung zum DS Router - Slot</translation>
+    </message>
+    <message>
+        <source>Servidor DSRouter</source>
+        <translation>DSRouter-Server</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmSAPI5</name>
+    <message>
+        <source>Parámetros de Lectura</source>
+        <translation>Einstellungen der Sprachausgabe</translation>
+    </message>
+    <message>
+        <source>&amp;Servidor de Voz</source>
+        <translation>&amp;Sprachserver</translation>
+    </message>
+    <message>
+        <source>DS &amp;Router</source>
+        <translation>DS &amp;Router</translation>
+    </message>
+    <message>
+        <source>Activar</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>&amp;Locutor</source>
+        <translation>St&amp;imme</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aufruf</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>&amp;Oir</source>
+        <translation>&amp;Anhören</translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Volumen</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source> Lectura de todas las vueltas por pista </source>
+        <translation> Alle Runden je Spur ansagen </translation>
+    </message>
+    <message>
+        <source>Pista &amp;%1</source>
+        <translation>Spur &amp;%1</translation>
+    </message>
+    <message>
+        <source>Leer &amp;todas si solo hay un coche en pista</source>
+        <translation>Alle a&amp;nsagen, wenn nur ein Auto fährt</translation>
+    </message>
+    <message>
+        <source>En un lugar de la mancha, de cuyo nombre no quiero acordarme.</source>
+        <translation>An einem Orte der Mancha, an dessen Namen ich mich nicht erinnern will.</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TModeloCoches</name>
+    <message>
+        <source>N</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Piloto</source>
+        <translation>Fahrer</translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Diff</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Rückstand</translation>
+    </message>
+    <message>
+        <source>Ultima</source>
+        <translation>Letzte</translation>
+    </message>
+    <message>
+        <source>Mejor</source>
+        <translation>Beste</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Schnitt</translation>
+    </message>
+    <message>
+        <source>Est</source>
+        <translation>Prog.</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TPanelCalidad</name>
+    <message>
+        <source>Muy buena (&lt;min+          seg.)</source>
+        <translation>Sehr gut (&lt;min+          Sek.)</translation>
+    </message>
+    <message>
+        <source>Buena        (&lt;min+          seg.)</source>
+        <translation>Gut (&lt;min+          Sek.)</translation>
+    </message>
+    <message>
+        <source>Mala        (&gt;min +          seg.)</source>
+        <translation>Schlecht (&gt;min +          Sek.)</translation>
+    </message>
+    <message>
+        <source>Muy mala (&gt;min *          seg.)</source>
+        <translation>Sehr schlecht (&gt;min *          Sek.)</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TSplash</name>
+    <message>
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+    <message>
+        <source>Haga click en la pantalla para continuar</source>
+        <translation>Zum Fortfahren auf den Bildschirm klicken</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TfrmInputServer</name>
+    <message>
+        <source>Servidor Tarvel</source>
+        <translation>Tarvel-Server</translation>
+    </message>
+    <message>
+        <source>Servidor &amp;Tarvel</source>
+        <translation>&amp;Tarvel-Server</translation>
+    </message>
+    <message>
+        <source>URL Diseño circuito</source>
+        <translation>URL des Streckenplans</translation>
+    </message>
+    <message>
+        <source>Auto &amp;reconexión</source>
+        <translation>Automatisch &amp;neu verbinden</translation>
+    </message>
+    <message>
+        <source>C&amp;onectar</source>
+        <translation>&amp;Verbinden</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,356 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="es">
+<context>
+    <name>Recursos</name>
+    <message>
+        <source>Tarvel Viewer</source>
+        <translation>Tarvel Viewer</translation>
+    </message>
+    <message>
+        <source>1.12 Build 25</source>
+        <translation>1.12 Build 25</translation>
+    </message>
+    <message>
+        <source>en vuelta</source>
+        <translation>au tour</translation>
+    </message>
+    <message>
+        <source>Aviso para recoger coches a: %s</source>
+        <translation>Appel aux ramasseurs : %s</translation>
+    </message>
+    <message>
+        <source>Error cargando fichero de datos</source>
+        <translation>Erreur lors du chargement du fichier de données</translation>
+    </message>
+    <message>
+        <source>Error conectando con Tarvel</source>
+        <translation>Erreur de connexion à Tarvel</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmListaVueltas</name>
+    <message>
+        <source>Corredores</source>
+        <translation>Pilotes</translation>
+    </message>
+    <message>
+        <source>Tiempos</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Gráfica Vueltas</source>
+        <translation>Graphique des tours</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Moniteur</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Vueltas</source>
+        <translation>Tours</translation>
+    </message>
+    <message>
+        <source>Mejor Tiempo</source>
+        <translation>Meilleur temps</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar al portapales</source>
+        <translation>&amp;Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>&amp;Desconectar</source>
+        <translation>&amp;Déconnecter</translation>
+    </message>
+    <message>
+        <source>Vueltas de carrera</source>
+        <translation>Tours de course</translation>
+    </message>
+    <message>
+        <source>Vueltas de </source>
+        <translation>Tours de </translation>
+    </message>
+    <message>
+        <source>Conectado a Tarvel</source>
+        <translation>Connecté à Tarvel</translation>
+    </message>
+    <message>
+        <source>Desconectado</source>
+        <translation>Déconnecté</translation>
+    </message>
+    <message>
+        <source>Reconectando a Tarvel</source>
+        <translation>Reconnexion à Tarvel</translation>
+    </message>
+    <message>
+        <source>Conectado a DSRouter</source>
+        <translation>Connecté à DSRouter</translation>
+    </message>
+    <message>
+        <source>No se puede cargar la imagen %1</source>
+        <translation>Impossible de charger l&apos;image %1</translation>
+    </message>
+    <message>
+        <source>Puerto no válido %1</source>
+        <translation>Port non valide %1</translation>
+    </message>
+    <message>
+        <source>&amp;Leer Vueltas</source>
+        <translation>&amp;Annoncer les tours</translation>
+    </message>
+    <message>
+        <source>Se alcanzó el límite de conexiones</source>
+        <translation>Le nombre maximal de connexions est atteint</translation>
+    </message>
+    <message>
+        <source>en vuelta</source>
+        <translation>au tour</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmMain</name>
+    <message>
+        <source>&amp;Archivo</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Cerrar todo</source>
+        <translation>Tout &amp;fermer</translation>
+    </message>
+    <message>
+        <source>Conectar a &amp;Tarvel</source>
+        <translation>Se connecter à &amp;Tarvel</translation>
+    </message>
+    <message>
+        <source>Conectar a &amp;DS Router ...</source>
+        <translation>Se connecter à &amp;DS Router ...</translation>
+    </message>
+    <message>
+        <source>&amp;Salir</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Ventana</source>
+        <translation>Fe&amp;nêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Cascada</source>
+        <translation>&amp;Cascade</translation>
+    </message>
+    <message>
+        <source>&amp;Mosaico</source>
+        <translation>&amp;Mosaïque</translation>
+    </message>
+    <message>
+        <source>&amp;Reorganizar iconos</source>
+        <translation>&amp;Réorganiser les icônes</translation>
+    </message>
+    <message>
+        <source>&amp;Herramientas</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <source>&amp;Lectura ...</source>
+        <translation>&amp;Lecture vocale ...</translation>
+    </message>
+    <message>
+        <source>&amp;Idioma</source>
+        <translation>Lan&amp;gue</translation>
+    </message>
+    <message>
+        <source>&amp;Acerca de ...</source>
+        <translation>À &amp;propos ...</translation>
+    </message>
+    <message>
+        <source>Archivos de datos de Tarvel (*.dat)</source>
+        <translation>Fichiers de données Tarvel (*.dat)</translation>
+    </message>
+    <message>
+        <source>Archivos de pelta (*.plresult)</source>
+        <translation>Fichiers Pelta (*.plresult)</translation>
+    </message>
+    <message>
+        <source>Todos los archivos (*.*)</source>
+        <translation>Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>Conexion a DS Router - Slot</source>
+        <translation>Connexion au DS Router - Slot</translation>
+    </message>
+    <message>
+        <source>Servidor DSRouter</source>
+        <translation>Serveur DSRouter</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmSAPI5</name>
+    <message>
+        <source>Parámetros de Lectura</source>
+        <translation>Paramètres de lecture vocale</translation>
+    </message>
+    <message>
+        <source>&amp;Servidor de Voz</source>
+        <translation>&amp;Serveur vocal</translation>
+    </message>
+    <message>
+        <source>DS &amp;Router</source>
+        <translation>DS &amp;Router</translation>
+    </message>
+    <message>
+        <source>Activar</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>&amp;Locutor</source>
+        <translation>&amp;Voix</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Appel</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Essai</translation>
+    </message>
+    <message>
+        <source>&amp;Oir</source>
+        <translation>É&amp;couter</translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Volumen</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source> Lectura de todas las vueltas por pista </source>
+        <translation> Annoncer tous les tours par voie </translation>
+    </message>
+    <message>
+        <source>Pista &amp;%1</source>
+        <translation>Voie &amp;%1</translation>
+    </message>
+    <message>
+        <source>Leer &amp;todas si solo hay un coche en pista</source>
+        <translation>&amp;Tout annoncer s&apos;il n&apos;y a qu&apos;une voiture en piste</translation>
+    </message>
+    <message>
+        <source>En un lugar de la mancha, de cuyo nombre no quiero acordarme.</source>
+        <translation>Dans un village de la Manche, dont je ne veux pas me rappeler le nom.</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TModeloCoches</name>
+    <message>
+        <source>N</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Piloto</source>
+        <translation>Pilote</translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Diff</source>
+        <translation>Intervalle</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Écart</translation>
+    </message>
+    <message>
+        <source>Ultima</source>
+        <translation>Dernier</translation>
+    </message>
+    <message>
+        <source>Mejor</source>
+        <translation>Meilleur</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Est</source>
+        <translation>Est.</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TPanelCalidad</name>
+    <message>
+        <source>Muy buena (&lt;min+          seg.)</source>
+        <translation>Très bon (&lt;min+          s)</translation>
+    </message>
+    <message>
+        <source>Buena        (&lt;min+          seg.)</source>
+        <translation>Bon (&lt;min+          s)</translation>
+    </message>
+    <message>
+        <source>Mala        (&gt;min +          seg.)</source>
+        <translation>Mauvais (&gt;min +          s)</translation>
+    </message>
+    <message>
+        <source>Muy mala (&gt;min *          seg.)</source>
+        <translation>Très mauvais (&gt;min *          s)</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TSplash</name>
+    <message>
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+    <message>
+        <source>Haga click en la pantalla para continuar</source>
+        <translation>Cliquez sur l&apos;écran pour continuer</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TfrmInputServer</name>
+    <message>
+        <source>Servidor Tarvel</source>
+        <translation>Serveur Tarvel</translation>
+    </message>
+    <message>
+        <source>Servidor &amp;Tarvel</source>
+        <translation>Serveur &amp;Tarvel</translation>
+    </message>
+    <message>
+        <source>URL Diseño circuito</source>
+        <translation>URL du plan du circuit</translation>
+    </message>
+    <message>
+        <source>Auto &amp;reconexión</source>
+        <translation>&amp;Reconnexion automatique</translation>
+    </message>
+    <message>
+        <source>C&amp;onectar</source>
+        <translation>C&amp;onnecter</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+</context>
+</TS>

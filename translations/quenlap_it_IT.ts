@@ -1,0 +1,356 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="es">
+<context>
+    <name>Recursos</name>
+    <message>
+        <source>Tarvel Viewer</source>
+        <translation>Tarvel Viewer</translation>
+    </message>
+    <message>
+        <source>1.12 Build 25</source>
+        <translation>1.12 Build 25</translation>
+    </message>
+    <message>
+        <source>en vuelta</source>
+        <translation>al giro</translation>
+    </message>
+    <message>
+        <source>Aviso para recoger coches a: %s</source>
+        <translation>Chiamata ai commissari: %s</translation>
+    </message>
+    <message>
+        <source>Error cargando fichero de datos</source>
+        <translation>Errore durante il caricamento del file di dati</translation>
+    </message>
+    <message>
+        <source>Error conectando con Tarvel</source>
+        <translation>Errore di connessione a Tarvel</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmListaVueltas</name>
+    <message>
+        <source>Corredores</source>
+        <translation>Piloti</translation>
+    </message>
+    <message>
+        <source>Tiempos</source>
+        <translation>Tempi</translation>
+    </message>
+    <message>
+        <source>Gráfica Vueltas</source>
+        <translation>Grafico giri</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Vueltas</source>
+        <translation>Giri</translation>
+    </message>
+    <message>
+        <source>Mejor Tiempo</source>
+        <translation>Miglior tempo</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar al portapales</source>
+        <translation>&amp;Copia negli appunti</translation>
+    </message>
+    <message>
+        <source>&amp;Desconectar</source>
+        <translation>&amp;Disconnetti</translation>
+    </message>
+    <message>
+        <source>Vueltas de carrera</source>
+        <translation>Giri di gara</translation>
+    </message>
+    <message>
+        <source>Vueltas de </source>
+        <translation>Giri di </translation>
+    </message>
+    <message>
+        <source>Conectado a Tarvel</source>
+        <translation>Connesso a Tarvel</translation>
+    </message>
+    <message>
+        <source>Desconectado</source>
+        <translation>Disconnesso</translation>
+    </message>
+    <message>
+        <source>Reconectando a Tarvel</source>
+        <translation>Riconnessione a Tarvel</translation>
+    </message>
+    <message>
+        <source>Conectado a DSRouter</source>
+        <translation>Connesso a DSRouter</translation>
+    </message>
+    <message>
+        <source>No se puede cargar la imagen %1</source>
+        <translation>Impossibile caricare l&apos;immagine %1</translation>
+    </message>
+    <message>
+        <source>Puerto no válido %1</source>
+        <translation>Porta non valida %1</translation>
+    </message>
+    <message>
+        <source>&amp;Leer Vueltas</source>
+        <translation>&amp;Annuncia i giri</translation>
+    </message>
+    <message>
+        <source>Se alcanzó el límite de conexiones</source>
+        <translation>Raggiunto il limite di connessioni</translation>
+    </message>
+    <message>
+        <source>en vuelta</source>
+        <translation>al giro</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmMain</name>
+    <message>
+        <source>&amp;Archivo</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir</source>
+        <translation>&amp;Apri</translation>
+    </message>
+    <message>
+        <source>&amp;Cerrar todo</source>
+        <translation>&amp;Chiudi tutto</translation>
+    </message>
+    <message>
+        <source>Conectar a &amp;Tarvel</source>
+        <translation>Connetti a &amp;Tarvel</translation>
+    </message>
+    <message>
+        <source>Conectar a &amp;DS Router ...</source>
+        <translation>Connetti a &amp;DS Router ...</translation>
+    </message>
+    <message>
+        <source>&amp;Salir</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Ventana</source>
+        <translation>Fi&amp;nestra</translation>
+    </message>
+    <message>
+        <source>&amp;Cascada</source>
+        <translation>&amp;Cascata</translation>
+    </message>
+    <message>
+        <source>&amp;Mosaico</source>
+        <translation>&amp;Affianca</translation>
+    </message>
+    <message>
+        <source>&amp;Reorganizar iconos</source>
+        <translation>&amp;Disponi icone</translation>
+    </message>
+    <message>
+        <source>&amp;Herramientas</source>
+        <translation>&amp;Strumenti</translation>
+    </message>
+    <message>
+        <source>&amp;Lectura ...</source>
+        <translation>&amp;Lettura vocale ...</translation>
+    </message>
+    <message>
+        <source>&amp;Idioma</source>
+        <translation>Lin&amp;gua</translation>
+    </message>
+    <message>
+        <source>&amp;Acerca de ...</source>
+        <translation>&amp;Informazioni ...</translation>
+    </message>
+    <message>
+        <source>Archivos de datos de Tarvel (*.dat)</source>
+        <translation>File di dati Tarvel (*.dat)</translation>
+    </message>
+    <message>
+        <source>Archivos de pelta (*.plresult)</source>
+        <translation>File Pelta (*.plresult)</translation>
+    </message>
+    <message>
+        <source>Todos los archivos (*.*)</source>
+        <translation>Tutti i file (*.*)</translation>
+    </message>
+    <message>
+        <source>Conexion a DS Router - Slot</source>
+        <translation>Connessione a DS Router - Slot</translation>
+    </message>
+    <message>
+        <source>Servidor DSRouter</source>
+        <translation>Server DSRouter</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmSAPI5</name>
+    <message>
+        <source>Parámetros de Lectura</source>
+        <translation>Impostazioni lettura vocale</translation>
+    </message>
+    <message>
+        <source>&amp;Servidor de Voz</source>
+        <translation>&amp;Server vocale</translation>
+    </message>
+    <message>
+        <source>DS &amp;Router</source>
+        <translation>DS &amp;Router</translation>
+    </message>
+    <message>
+        <source>Activar</source>
+        <translation>Attiva</translation>
+    </message>
+    <message>
+        <source>&amp;Locutor</source>
+        <translation>&amp;Voce</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Chiamata</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Prova</translation>
+    </message>
+    <message>
+        <source>&amp;Oir</source>
+        <translation>&amp;Ascolta</translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Volumen</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source> Lectura de todas las vueltas por pista </source>
+        <translation> Leggi tutti i giri per corsia </translation>
+    </message>
+    <message>
+        <source>Pista &amp;%1</source>
+        <translation>Corsia &amp;%1</translation>
+    </message>
+    <message>
+        <source>Leer &amp;todas si solo hay un coche en pista</source>
+        <translation>Leggi &amp;tutti se c&apos;è una sola auto in pista</translation>
+    </message>
+    <message>
+        <source>En un lugar de la mancha, de cuyo nombre no quiero acordarme.</source>
+        <translation>In un paese della Mancia, di cui non voglio ricordarmi il nome.</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TModeloCoches</name>
+    <message>
+        <source>N</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Piloto</source>
+        <translation>Pilota</translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Diff</source>
+        <translation>Intervallo</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Distacco</translation>
+    </message>
+    <message>
+        <source>Ultima</source>
+        <translation>Ultimo</translation>
+    </message>
+    <message>
+        <source>Mejor</source>
+        <translation>Migliore</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Est</source>
+        <translation>Stim.</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TPanelCalidad</name>
+    <message>
+        <source>Muy buena (&lt;min+          seg.)</source>
+        <translation>Ottimo (&lt;min+          s)</translation>
+    </message>
+    <message>
+        <source>Buena        (&lt;min+          seg.)</source>
+        <translation>Buono (&lt;min+          s)</translation>
+    </message>
+    <message>
+        <source>Mala        (&gt;min +          seg.)</source>
+        <translation>Scarso (&gt;min +          s)</translation>
+    </message>
+    <message>
+        <source>Muy mala (&gt;min *          seg.)</source>
+        <translation>Pessimo (&gt;min *          s)</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TSplash</name>
+    <message>
+        <source>Version </source>
+        <translation>Versione </translation>
+    </message>
+    <message>
+        <source>Haga click en la pantalla para continuar</source>
+        <translation>Fare clic sullo schermo per continuare</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TfrmInputServer</name>
+    <message>
+        <source>Servidor Tarvel</source>
+        <translation>Server Tarvel</translation>
+    </message>
+    <message>
+        <source>Servidor &amp;Tarvel</source>
+        <translation>Server &amp;Tarvel</translation>
+    </message>
+    <message>
+        <source>URL Diseño circuito</source>
+        <translation>URL tracciato pista</translation>
+    </message>
+    <message>
+        <source>Auto &amp;reconexión</source>
+        <translation>&amp;Riconnessione automatica</translation>
+    </message>
+    <message>
+        <source>C&amp;onectar</source>
+        <translation>C&amp;onnetti</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,356 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL" sourcelanguage="es">
+<context>
+    <name>Recursos</name>
+    <message>
+        <source>Tarvel Viewer</source>
+        <translation>Tarvel Viewer</translation>
+    </message>
+    <message>
+        <source>1.12 Build 25</source>
+        <translation>1.12 Build 25</translation>
+    </message>
+    <message>
+        <source>en vuelta</source>
+        <translation>in ronde</translation>
+    </message>
+    <message>
+        <source>Aviso para recoger coches a: %s</source>
+        <translation>Oproep inzetters: %s</translation>
+    </message>
+    <message>
+        <source>Error cargando fichero de datos</source>
+        <translation>Fout bij het laden van het gegevensbestand</translation>
+    </message>
+    <message>
+        <source>Error conectando con Tarvel</source>
+        <translation>Fout bij het verbinden met Tarvel</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmListaVueltas</name>
+    <message>
+        <source>Corredores</source>
+        <translation>Coureurs</translation>
+    </message>
+    <message>
+        <source>Tiempos</source>
+        <translation>Tijden</translation>
+    </message>
+    <message>
+        <source>Gráfica Vueltas</source>
+        <translation>Rondegrafiek</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Logboek</translation>
+    </message>
+    <message>
+        <source>Vueltas</source>
+        <translation>Rondes</translation>
+    </message>
+    <message>
+        <source>Mejor Tiempo</source>
+        <translation>Snelste tijd</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar al portapales</source>
+        <translation>&amp;Kopiëren naar klembord</translation>
+    </message>
+    <message>
+        <source>&amp;Desconectar</source>
+        <translation>&amp;Verbinding verbreken</translation>
+    </message>
+    <message>
+        <source>Vueltas de carrera</source>
+        <translation>Racerondes</translation>
+    </message>
+    <message>
+        <source>Vueltas de </source>
+        <translation>Rondes van </translation>
+    </message>
+    <message>
+        <source>Conectado a Tarvel</source>
+        <translation>Verbonden met Tarvel</translation>
+    </message>
+    <message>
+        <source>Desconectado</source>
+        <translation>Niet verbonden</translation>
+    </message>
+    <message>
+        <source>Reconectando a Tarvel</source>
+        <translation>Opnieuw verbinden met Tarvel</translation>
+    </message>
+    <message>
+        <source>Conectado a DSRouter</source>
+        <translation>Verbonden met DSRouter</translation>
+    </message>
+    <message>
+        <source>No se puede cargar la imagen %1</source>
+        <translation>Kan de afbeelding %1 niet laden</translation>
+    </message>
+    <message>
+        <source>Puerto no válido %1</source>
+        <translation>Ongeldige poort %1</translation>
+    </message>
+    <message>
+        <source>&amp;Leer Vueltas</source>
+        <translation>Rondes &amp;voorlezen</translation>
+    </message>
+    <message>
+        <source>Se alcanzó el límite de conexiones</source>
+        <translation>Het maximale aantal verbindingen is bereikt</translation>
+    </message>
+    <message>
+        <source>en vuelta</source>
+        <translation>in ronde</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmMain</name>
+    <message>
+        <source>&amp;Archivo</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir</source>
+        <translation>&amp;Openen</translation>
+    </message>
+    <message>
+        <source>&amp;Cerrar todo</source>
+        <translation>Alles s&amp;luiten</translation>
+    </message>
+    <message>
+        <source>Conectar a &amp;Tarvel</source>
+        <translation>Verbinden met &amp;Tarvel</translation>
+    </message>
+    <message>
+        <source>Conectar a &amp;DS Router ...</source>
+        <translation>Verbinden met &amp;DS Router ...</translation>
+    </message>
+    <message>
+        <source>&amp;Salir</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Ventana</source>
+        <translation>&amp;Venster</translation>
+    </message>
+    <message>
+        <source>&amp;Cascada</source>
+        <translation>&amp;Trapsgewijs</translation>
+    </message>
+    <message>
+        <source>&amp;Mosaico</source>
+        <translation>&amp;Naast elkaar</translation>
+    </message>
+    <message>
+        <source>&amp;Reorganizar iconos</source>
+        <translation>Pictogrammen &amp;schikken</translation>
+    </message>
+    <message>
+        <source>&amp;Herramientas</source>
+        <translation>E&amp;xtra</translation>
+    </message>
+    <message>
+        <source>&amp;Lectura ...</source>
+        <translation>&amp;Voorlezen ...</translation>
+    </message>
+    <message>
+        <source>&amp;Idioma</source>
+        <translation>&amp;Taal</translation>
+    </message>
+    <message>
+        <source>&amp;Acerca de ...</source>
+        <translation>&amp;Over ...</translation>
+    </message>
+    <message>
+        <source>Archivos de datos de Tarvel (*.dat)</source>
+        <translation>Tarvel-gegevensbestanden (*.dat)</translation>
+    </message>
+    <message>
+        <source>Archivos de pelta (*.plresult)</source>
+        <translation>Pelta-bestanden (*.plresult)</translation>
+    </message>
+    <message>
+        <source>Todos los archivos (*.*)</source>
+        <translation>Alle bestanden (*.*)</translation>
+    </message>
+    <message>
+        <source>Conexion a DS Router - Slot</source>
+        <translation>Verbinding met DS Router - Slot</translation>
+    </message>
+    <message>
+        <source>Servidor DSRouter</source>
+        <translation>DSRouter-server</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmSAPI5</name>
+    <message>
+        <source>Parámetros de Lectura</source>
+        <translation>Instellingen voorlezen</translation>
+    </message>
+    <message>
+        <source>&amp;Servidor de Voz</source>
+        <translation>&amp;Spraakserver</translation>
+    </message>
+    <message>
+        <source>DS &amp;Router</source>
+        <translation>DS &amp;Router</translation>
+    </message>
+    <message>
+        <source>Activar</source>
+        <translation>Inschakelen</translation>
+    </message>
+    <message>
+        <source>&amp;Locutor</source>
+        <translation>S&amp;tem</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Oproep</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>&amp;Oir</source>
+        <translation>&amp;Beluisteren</translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation>Snelheid</translation>
+    </message>
+    <message>
+        <source>Volumen</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source> Lectura de todas las vueltas por pista </source>
+        <translation> Alle rondes per baan voorlezen </translation>
+    </message>
+    <message>
+        <source>Pista &amp;%1</source>
+        <translation>Baan &amp;%1</translation>
+    </message>
+    <message>
+        <source>Leer &amp;todas si solo hay un coche en pista</source>
+        <translation>&amp;Alle voorlezen als er maar één auto rijdt</translation>
+    </message>
+    <message>
+        <source>En un lugar de la mancha, de cuyo nombre no quiero acordarme.</source>
+        <translation>Op een plaats in La Mancha, waarvan ik me de naam niet wil herinneren.</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TModeloCoches</name>
+    <message>
+        <source>N</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Piloto</source>
+        <translation>Coureur</translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totaal</translation>
+    </message>
+    <message>
+        <source>Diff</source>
+        <translation>Verschil</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Achterstand</translation>
+    </message>
+    <message>
+        <source>Ultima</source>
+        <translation>Laatste</translation>
+    </message>
+    <message>
+        <source>Mejor</source>
+        <translation>Snelste</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Gem.</translation>
+    </message>
+    <message>
+        <source>Est</source>
+        <translation>Verw.</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TPanelCalidad</name>
+    <message>
+        <source>Muy buena (&lt;min+          seg.)</source>
+        <translation>Zeer goed (&lt;min+          sec.)</translation>
+    </message>
+    <message>
+        <source>Buena        (&lt;min+          seg.)</source>
+        <translation>Goed (&lt;min+          sec.)</translation>
+    </message>
+    <message>
+        <source>Mala        (&gt;min +          seg.)</source>
+        <translation>Slecht (&gt;min +          sec.)</translation>
+    </message>
+    <message>
+        <source>Muy mala (&gt;min *          seg.)</source>
+        <translation>Zeer slecht (&gt;min *          sec.)</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TSplash</name>
+    <message>
+        <source>Version </source>
+        <translation>Versie </translation>
+    </message>
+    <message>
+        <source>Haga click en la pantalla para continuar</source>
+        <translation>Klik op het scherm om verder te gaan</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TfrmInputServer</name>
+    <message>
+        <source>Servidor Tarvel</source>
+        <translation>Tarvel-server</translation>
+    </message>
+    <message>
+        <source>Servidor &amp;Tarvel</source>
+        <translation>&amp;Tarvel-server</translation>
+    </message>
+    <message>
+        <source>URL Diseño circuito</source>
+        <translation>URL baanontwerp</translation>
+    </message>
+    <message>
+        <source>Auto &amp;reconexión</source>
+        <translation>Automatisch &amp;opnieuw verbinden</translation>
+    </message>
+    <message>
+        <source>C&amp;onectar</source>
+        <translation>&amp;Verbinden</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,356 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_PT" sourcelanguage="es">
+<context>
+    <name>Recursos</name>
+    <message>
+        <source>Tarvel Viewer</source>
+        <translation>Tarvel Viewer</translation>
+    </message>
+    <message>
+        <source>1.12 Build 25</source>
+        <translation>1.12 Build 25</translation>
+    </message>
+    <message>
+        <source>en vuelta</source>
+        <translation>na volta</translation>
+    </message>
+    <message>
+        <source>Aviso para recoger coches a: %s</source>
+        <translation>Chamada aos comissários: %s</translation>
+    </message>
+    <message>
+        <source>Error cargando fichero de datos</source>
+        <translation>Erro ao carregar o ficheiro de dados</translation>
+    </message>
+    <message>
+        <source>Error conectando con Tarvel</source>
+        <translation>Erro ao ligar ao Tarvel</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmListaVueltas</name>
+    <message>
+        <source>Corredores</source>
+        <translation>Pilotos</translation>
+    </message>
+    <message>
+        <source>Tiempos</source>
+        <translation>Tempos</translation>
+    </message>
+    <message>
+        <source>Gráfica Vueltas</source>
+        <translation>Gráfico de voltas</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Registo</translation>
+    </message>
+    <message>
+        <source>Vueltas</source>
+        <translation>Voltas</translation>
+    </message>
+    <message>
+        <source>Mejor Tiempo</source>
+        <translation>Melhor tempo</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar al portapales</source>
+        <translation>&amp;Copiar para a área de transferência</translation>
+    </message>
+    <message>
+        <source>&amp;Desconectar</source>
+        <translation>&amp;Desligar</translation>
+    </message>
+    <message>
+        <source>Vueltas de carrera</source>
+        <translation>Voltas da corrida</translation>
+    </message>
+    <message>
+        <source>Vueltas de </source>
+        <translation>Voltas de </translation>
+    </message>
+    <message>
+        <source>Conectado a Tarvel</source>
+        <translation>Ligado ao Tarvel</translation>
+    </message>
+    <message>
+        <source>Desconectado</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>Reconectando a Tarvel</source>
+        <translation>A religar ao Tarvel</translation>
+    </message>
+    <message>
+        <source>Conectado a DSRouter</source>
+        <translation>Ligado ao DSRouter</translation>
+    </message>
+    <message>
+        <source>No se puede cargar la imagen %1</source>
+        <translation>Não é possível carregar a imagem %1</translation>
+    </message>
+    <message>
+        <source>Puerto no válido %1</source>
+        <translation>Porta inválida %1</translation>
+    </message>
+    <message>
+        <source>&amp;Leer Vueltas</source>
+        <translation>&amp;Ler voltas</translation>
+    </message>
+    <message>
+        <source>Se alcanzó el límite de conexiones</source>
+        <translation>Foi atingido o limite de ligações</translation>
+    </message>
+    <message>
+        <source>en vuelta</source>
+        <translation>na volta</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmMain</name>
+    <message>
+        <source>&amp;Archivo</source>
+        <translation>&amp;Ficheiro</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Cerrar todo</source>
+        <translation>&amp;Fechar tudo</translation>
+    </message>
+    <message>
+        <source>Conectar a &amp;Tarvel</source>
+        <translation>Ligar ao &amp;Tarvel</translation>
+    </message>
+    <message>
+        <source>Conectar a &amp;DS Router ...</source>
+        <translation>Ligar ao &amp;DS Router ...</translation>
+    </message>
+    <message>
+        <source>&amp;Salir</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Ventana</source>
+        <translation>&amp;Janela</translation>
+    </message>
+    <message>
+        <source>&amp;Cascada</source>
+        <translation>&amp;Cascata</translation>
+    </message>
+    <message>
+        <source>&amp;Mosaico</source>
+        <translation>&amp;Mosaico</translation>
+    </message>
+    <message>
+        <source>&amp;Reorganizar iconos</source>
+        <translation>&amp;Reorganizar ícones</translation>
+    </message>
+    <message>
+        <source>&amp;Herramientas</source>
+        <translation>Ferramen&amp;tas</translation>
+    </message>
+    <message>
+        <source>&amp;Lectura ...</source>
+        <translation>&amp;Leitura ...</translation>
+    </message>
+    <message>
+        <source>&amp;Idioma</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>&amp;Acerca de ...</source>
+        <translation>&amp;Acerca de ...</translation>
+    </message>
+    <message>
+        <source>Archivos de datos de Tarvel (*.dat)</source>
+        <translation>Ficheiros de dados Tarvel (*.dat)</translation>
+    </message>
+    <message>
+        <source>Archivos de pelta (*.plresult)</source>
+        <translation>Ficheiros Pelta (*.plresult)</translation>
+    </message>
+    <message>
+        <source>Todos los archivos (*.*)</source>
+        <translation>Todos os ficheiros (*.*)</translation>
+    </message>
+    <message>
+        <source>Conexion a DS Router - Slot</source>
+        <translation>Ligação ao DS Router - Slot</translation>
+    </message>
+    <message>
+        <source>Servidor DSRouter</source>
+        <translation>Servidor DSRouter</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmSAPI5</name>
+    <message>
+        <source>Parámetros de Lectura</source>
+        <translation>Parâmetros de leitura</translation>
+    </message>
+    <message>
+        <source>&amp;Servidor de Voz</source>
+        <translation>&amp;Servidor de voz</translation>
+    </message>
+    <message>
+        <source>DS &amp;Router</source>
+        <translation>DS &amp;Router</translation>
+    </message>
+    <message>
+        <source>Activar</source>
+        <translation>Ativar</translation>
+    </message>
+    <message>
+        <source>&amp;Locutor</source>
+        <translation>&amp;Locutor</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Chamada</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Teste</translation>
+    </message>
+    <message>
+        <source>&amp;Oir</source>
+        <translation>&amp;Ouvir</translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Volumen</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source> Lectura de todas las vueltas por pista </source>
+        <translation> Ler todas as voltas por pista </translation>
+    </message>
+    <message>
+        <source>Pista &amp;%1</source>
+        <translation>Pista &amp;%1</translation>
+    </message>
+    <message>
+        <source>Leer &amp;todas si solo hay un coche en pista</source>
+        <translation>Ler &amp;todas se só houver um carro em pista</translation>
+    </message>
+    <message>
+        <source>En un lugar de la mancha, de cuyo nombre no quiero acordarme.</source>
+        <translation>Num lugar da Mancha, de cujo nome não quero lembrar-me.</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TModeloCoches</name>
+    <message>
+        <source>N</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Piloto</source>
+        <translation>Piloto</translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Diff</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Diferença</translation>
+    </message>
+    <message>
+        <source>Ultima</source>
+        <translation>Última</translation>
+    </message>
+    <message>
+        <source>Mejor</source>
+        <translation>Melhor</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>Est</source>
+        <translation>Est.</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TPanelCalidad</name>
+    <message>
+        <source>Muy buena (&lt;min+          seg.)</source>
+        <translation>Muito boa (&lt;min+          seg.)</translation>
+    </message>
+    <message>
+        <source>Buena        (&lt;min+          seg.)</source>
+        <translation>Boa (&lt;min+          seg.)</translation>
+    </message>
+    <message>
+        <source>Mala        (&gt;min +          seg.)</source>
+        <translation>Má (&gt;min +          seg.)</translation>
+    </message>
+    <message>
+        <source>Muy mala (&gt;min *          seg.)</source>
+        <translation>Muito má (&gt;min *          seg.)</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TSplash</name>
+    <message>
+        <source>Version </source>
+        <translation>Versão </translation>
+    </message>
+    <message>
+        <source>Haga click en la pantalla para continuar</source>
+        <translation>Clique no ecrã para continuar</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TfrmInputServer</name>
+    <message>
+        <source>Servidor Tarvel</source>
+        <translation>Servidor Tarvel</translation>
+    </message>
+    <message>
+        <source>Servidor &amp;Tarvel</source>
+        <translation>Servidor &amp;Tarvel</translation>
+    </message>
+    <message>
+        <source>URL Diseño circuito</source>
+        <translation>URL do traçado da pista</translation>
+    </message>
+    <message>
+        <source>Auto &amp;reconexión</source>
+        <translation>&amp;Religar automaticamente</translation>
+    </message>
+    <message>
+        <source>C&amp;onectar</source>
+        <translation>&amp;Ligar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,356 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv_SE" sourcelanguage="es">
+<context>
+    <name>Recursos</name>
+    <message>
+        <source>Tarvel Viewer</source>
+        <translation>Tarvel Viewer</translation>
+    </message>
+    <message>
+        <source>1.12 Build 25</source>
+        <translation>1.12 Build 25</translation>
+    </message>
+    <message>
+        <source>en vuelta</source>
+        <translation>på varv</translation>
+    </message>
+    <message>
+        <source>Aviso para recoger coches a: %s</source>
+        <translation>Utrop till banvakter: %s</translation>
+    </message>
+    <message>
+        <source>Error cargando fichero de datos</source>
+        <translation>Fel vid inläsning av datafilen</translation>
+    </message>
+    <message>
+        <source>Error conectando con Tarvel</source>
+        <translation>Fel vid anslutning till Tarvel</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmListaVueltas</name>
+    <message>
+        <source>Corredores</source>
+        <translation>Förare</translation>
+    </message>
+    <message>
+        <source>Tiempos</source>
+        <translation>Tider</translation>
+    </message>
+    <message>
+        <source>Gráfica Vueltas</source>
+        <translation>Varvdiagram</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Logg</translation>
+    </message>
+    <message>
+        <source>Vueltas</source>
+        <translation>Varv</translation>
+    </message>
+    <message>
+        <source>Mejor Tiempo</source>
+        <translation>Bästa tid</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar al portapales</source>
+        <translation>&amp;Kopiera till urklipp</translation>
+    </message>
+    <message>
+        <source>&amp;Desconectar</source>
+        <translation>Koppla &amp;från</translation>
+    </message>
+    <message>
+        <source>Vueltas de carrera</source>
+        <translation>Loppets varv</translation>
+    </message>
+    <message>
+        <source>Vueltas de </source>
+        <translation>Varv i </translation>
+    </message>
+    <message>
+        <source>Conectado a Tarvel</source>
+        <translation>Ansluten till Tarvel</translation>
+    </message>
+    <message>
+        <source>Desconectado</source>
+        <translation>Frånkopplad</translation>
+    </message>
+    <message>
+        <source>Reconectando a Tarvel</source>
+        <translation>Återansluter till Tarvel</translation>
+    </message>
+    <message>
+        <source>Conectado a DSRouter</source>
+        <translation>Ansluten till DSRouter</translation>
+    </message>
+    <message>
+        <source>No se puede cargar la imagen %1</source>
+        <translation>Kan inte läsa in bilden %1</translation>
+    </message>
+    <message>
+        <source>Puerto no válido %1</source>
+        <translation>Ogiltig port %1</translation>
+    </message>
+    <message>
+        <source>&amp;Leer Vueltas</source>
+        <translation>&amp;Läs upp varv</translation>
+    </message>
+    <message>
+        <source>Se alcanzó el límite de conexiones</source>
+        <translation>Gränsen för antalet anslutningar har nåtts</translation>
+    </message>
+    <message>
+        <source>en vuelta</source>
+        <translation>på varv</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmMain</name>
+    <message>
+        <source>&amp;Archivo</source>
+        <translation>&amp;Arkiv</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir</source>
+        <translation>&amp;Öppna</translation>
+    </message>
+    <message>
+        <source>&amp;Cerrar todo</source>
+        <translation>&amp;Stäng alla</translation>
+    </message>
+    <message>
+        <source>Conectar a &amp;Tarvel</source>
+        <translation>Anslut till &amp;Tarvel</translation>
+    </message>
+    <message>
+        <source>Conectar a &amp;DS Router ...</source>
+        <translation>Anslut till &amp;DS Router ...</translation>
+    </message>
+    <message>
+        <source>&amp;Salir</source>
+        <translation>A&amp;vsluta</translation>
+    </message>
+    <message>
+        <source>&amp;Ventana</source>
+        <translation>&amp;Fönster</translation>
+    </message>
+    <message>
+        <source>&amp;Cascada</source>
+        <translation>&amp;Överlappande</translation>
+    </message>
+    <message>
+        <source>&amp;Mosaico</source>
+        <translation>&amp;Sida vid sida</translation>
+    </message>
+    <message>
+        <source>&amp;Reorganizar iconos</source>
+        <translation>&amp;Ordna ikoner</translation>
+    </message>
+    <message>
+        <source>&amp;Herramientas</source>
+        <translation>&amp;Verktyg</translation>
+    </message>
+    <message>
+        <source>&amp;Lectura ...</source>
+        <translation>&amp;Uppläsning ...</translation>
+    </message>
+    <message>
+        <source>&amp;Idioma</source>
+        <translation>S&amp;pråk</translation>
+    </message>
+    <message>
+        <source>&amp;Acerca de ...</source>
+        <translation>&amp;Om ...</translation>
+    </message>
+    <message>
+        <source>Archivos de datos de Tarvel (*.dat)</source>
+        <translation>Tarvel-datafiler (*.dat)</translation>
+    </message>
+    <message>
+        <source>Archivos de pelta (*.plresult)</source>
+        <translation>Pelta-filer (*.plresult)</translation>
+    </message>
+    <message>
+        <source>Todos los archivos (*.*)</source>
+        <translation>Alla filer (*.*)</translation>
+    </message>
+    <message>
+        <source>Conexion a DS Router - Slot</source>
+        <translation>Anslutning till DS Router - Slot</translation>
+    </message>
+    <message>
+        <source>Servidor DSRouter</source>
+        <translation>DSRouter-server</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmSAPI5</name>
+    <message>
+        <source>Parámetros de Lectura</source>
+        <translation>Inställningar för uppläsning</translation>
+    </message>
+    <message>
+        <source>&amp;Servidor de Voz</source>
+        <translation>&amp;Talserver</translation>
+    </message>
+    <message>
+        <source>DS &amp;Router</source>
+        <translation>DS &amp;Router</translation>
+    </message>
+    <message>
+        <source>Activar</source>
+        <translation>Aktivera</translation>
+    </message>
+    <message>
+        <source>&amp;Locutor</source>
+        <translation>R&amp;öst</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Utrop</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>&amp;Oir</source>
+        <translation>&amp;Lyssna</translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation>Hastighet</translation>
+    </message>
+    <message>
+        <source>Volumen</source>
+        <translation>Volym</translation>
+    </message>
+    <message>
+        <source> Lectura de todas las vueltas por pista </source>
+        <translation> Läs upp alla varv per bana </translation>
+    </message>
+    <message>
+        <source>Pista &amp;%1</source>
+        <translation>Bana &amp;%1</translation>
+    </message>
+    <message>
+        <source>Leer &amp;todas si solo hay un coche en pista</source>
+        <translation>Läs upp &amp;alla om bara en bil är på banan</translation>
+    </message>
+    <message>
+        <source>En un lugar de la mancha, de cuyo nombre no quiero acordarme.</source>
+        <translation>I en by i La Mancha, vars namn jag inte vill minnas.</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TModeloCoches</name>
+    <message>
+        <source>N</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Piloto</source>
+        <translation>Förare</translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation>Plac</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Diff</source>
+        <translation>Intervall</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Efter ledaren</translation>
+    </message>
+    <message>
+        <source>Ultima</source>
+        <translation>Senaste</translation>
+    </message>
+    <message>
+        <source>Mejor</source>
+        <translation>Bästa</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Snitt</translation>
+    </message>
+    <message>
+        <source>Est</source>
+        <translation>Prog.</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TPanelCalidad</name>
+    <message>
+        <source>Muy buena (&lt;min+          seg.)</source>
+        <translation>Mycket bra (&lt;min+          sek.)</translation>
+    </message>
+    <message>
+        <source>Buena        (&lt;min+          seg.)</source>
+        <translation>Bra (&lt;min+          sek.)</translation>
+    </message>
+    <message>
+        <source>Mala        (&gt;min +          seg.)</source>
+        <translation>Dålig (&gt;min +          sek.)</translation>
+    </message>
+    <message>
+        <source>Muy mala (&gt;min *          seg.)</source>
+        <translation>Mycket dålig (&gt;min *          sek.)</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TSplash</name>
+    <message>
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+    <message>
+        <source>Haga click en la pantalla para continuar</source>
+        <translation>Klicka på skärmen för att fortsätta</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TfrmInputServer</name>
+    <message>
+        <source>Servidor Tarvel</source>
+        <translation>Tarvel-server</translation>
+    </message>
+    <message>
+        <source>Servidor &amp;Tarvel</source>
+        <translation>&amp;Tarvel-server</translation>
+    </message>
+    <message>
+        <source>URL Diseño circuito</source>
+        <translation>URL för banritning</translation>
+    </message>
+    <message>
+        <source>Auto &amp;reconexión</source>
+        <translation>Återanslut auto&amp;matiskt</translation>
+    </message>
+    <message>
+        <source>C&amp;onectar</source>
+        <translation>&amp;Anslut</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>Av&amp;bryt</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,356 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="es">
+<context>
+    <name>Recursos</name>
+    <message>
+        <source>Tarvel Viewer</source>
+        <translation>Tarvel Viewer</translation>
+    </message>
+    <message>
+        <source>1.12 Build 25</source>
+        <translation>1.12 Build 25</translation>
+    </message>
+    <message>
+        <source>en vuelta</source>
+        <translation>圈次</translation>
+    </message>
+    <message>
+        <source>Aviso para recoger coches a: %s</source>
+        <translation>呼叫扶车员：%s</translation>
+    </message>
+    <message>
+        <source>Error cargando fichero de datos</source>
+        <translation>加载数据文件时出错</translation>
+    </message>
+    <message>
+        <source>Error conectando con Tarvel</source>
+        <translation>连接 Tarvel 时出错</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmListaVueltas</name>
+    <message>
+        <source>Corredores</source>
+        <translation>车手</translation>
+    </message>
+    <message>
+        <source>Tiempos</source>
+        <translation>圈时</translation>
+    </message>
+    <message>
+        <source>Gráfica Vueltas</source>
+        <translation>圈速图</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>监视器</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>Vueltas</source>
+        <translation>圈数</translation>
+    </message>
+    <message>
+        <source>Mejor Tiempo</source>
+        <translation>最快圈时</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar al portapales</source>
+        <translation>复制到剪贴板(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Desconectar</source>
+        <translation>断开连接(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Vueltas de carrera</source>
+        <translation>比赛圈数</translation>
+    </message>
+    <message>
+        <source>Vueltas de </source>
+        <translation>圈数：</translation>
+    </message>
+    <message>
+        <source>Conectado a Tarvel</source>
+        <translation>已连接到 Tarvel</translation>
+    </message>
+    <message>
+        <source>Desconectado</source>
+        <translation>已断开</translation>
+    </message>
+    <message>
+        <source>Reconectando a Tarvel</source>
+        <translation>正在重新连接 Tarvel</translation>
+    </message>
+    <message>
+        <source>Conectado a DSRouter</source>
+        <translation>已连接到 DSRouter</translation>
+    </message>
+    <message>
+        <source>No se puede cargar la imagen %1</source>
+        <translation>无法加载图片 %1</translation>
+    </message>
+    <message>
+        <source>Puerto no válido %1</source>
+        <translation>无效端口 %1</translation>
+    </message>
+    <message>
+        <source>&amp;Leer Vueltas</source>
+        <translation>朗读圈速(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Se alcanzó el límite de conexiones</source>
+        <translation>已达到连接数上限</translation>
+    </message>
+    <message>
+        <source>en vuelta</source>
+        <translation>圈次</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmMain</name>
+    <message>
+        <source>&amp;Archivo</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir</source>
+        <translation>打开(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cerrar todo</source>
+        <translation>全部关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Conectar a &amp;Tarvel</source>
+        <translation>连接到 Tarvel(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Conectar a &amp;DS Router ...</source>
+        <translation>连接到 DS Router(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>&amp;Salir</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Ventana</source>
+        <translation>窗口(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Cascada</source>
+        <translation>层叠(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Mosaico</source>
+        <translation>平铺(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Reorganizar iconos</source>
+        <translation>排列图标(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Herramientas</source>
+        <translation>工具(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Lectura ...</source>
+        <translation>语音朗读(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Idioma</source>
+        <translation>语言(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Acerca de ...</source>
+        <translation>关于(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Archivos de datos de Tarvel (*.dat)</source>
+        <translation>Tarvel 数据文件 (*.dat)</translation>
+    </message>
+    <message>
+        <source>Archivos de pelta (*.plresult)</source>
+        <translation>Pelta 文件 (*.plresult)</translation>
+    </message>
+    <message>
+        <source>Todos los archivos (*.*)</source>
+        <translation>所有文件 (*.*)</translation>
+    </message>
+    <message>
+        <source>Conexion a DS Router - Slot</source>
+        <translation>连接到 DS Router - Slot</translation>
+    </message>
+    <message>
+        <source>Servidor DSRouter</source>
+        <translation>DSRouter 服务器</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmSAPI5</name>
+    <message>
+        <source>Parámetros de Lectura</source>
+        <translation>朗读设置</translation>
+    </message>
+    <message>
+        <source>&amp;Servidor de Voz</source>
+        <translation>语音服务器(&amp;S)</translation>
+    </message>
+    <message>
+        <source>DS &amp;Router</source>
+        <translation>DS Router(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Activar</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>&amp;Locutor</source>
+        <translation>朗读者(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>呼叫</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>测试</translation>
+    </message>
+    <message>
+        <source>&amp;Oir</source>
+        <translation>试听(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation>语速</translation>
+    </message>
+    <message>
+        <source>Volumen</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source> Lectura de todas las vueltas por pista </source>
+        <translation> 按车道朗读所有圈 </translation>
+    </message>
+    <message>
+        <source>Pista &amp;%1</source>
+        <translation>车道 %1(&amp;%1)</translation>
+    </message>
+    <message>
+        <source>Leer &amp;todas si solo hay un coche en pista</source>
+        <translation>赛道上只有一辆车时朗读全部(&amp;A)</translation>
+    </message>
+    <message>
+        <source>En un lugar de la mancha, de cuyo nombre no quiero acordarme.</source>
+        <translation>在拉·曼却的一个村上，村名我不想提了。</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TModeloCoches</name>
+    <message>
+        <source>N</source>
+        <translation>号</translation>
+    </message>
+    <message>
+        <source>Piloto</source>
+        <translation>车手</translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation>名次</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>圈</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>总时间</translation>
+    </message>
+    <message>
+        <source>Diff</source>
+        <translation>间隔</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>差距</translation>
+    </message>
+    <message>
+        <source>Ultima</source>
+        <translation>上一圈</translation>
+    </message>
+    <message>
+        <source>Mejor</source>
+        <translation>最快圈</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>平均</translation>
+    </message>
+    <message>
+        <source>Est</source>
+        <translation>预计</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TPanelCalidad</name>
+    <message>
+        <source>Muy buena (&lt;min+          seg.)</source>
+        <translation>很好 (&lt;min+          秒)</translation>
+    </message>
+    <message>
+        <source>Buena        (&lt;min+          seg.)</source>
+        <translation>良好 (&lt;min+          秒)</translation>
+    </message>
+    <message>
+        <source>Mala        (&gt;min +          seg.)</source>
+        <translation>较差 (&gt;min +          秒)</translation>
+    </message>
+    <message>
+        <source>Muy mala (&gt;min *          seg.)</source>
+        <translation>很差 (&gt;min *          秒)</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TSplash</name>
+    <message>
+        <source>Version </source>
+        <translation>版本 </translation>
+    </message>
+    <message>
+        <source>Haga click en la pantalla para continuar</source>
+        <translation>单击屏幕继续</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TfrmInputServer</name>
+    <message>
+        <source>Servidor Tarvel</source>
+        <translation>Tarvel 服务器</translation>
+    </message>
+    <message>
+        <source>Servidor &amp;Tarvel</source>
+        <translation>Tarvel 服务器(&amp;T)</translation>
+    </message>
+    <message>
+        <source>URL Diseño circuito</source>
+        <translation>赛道图 URL</translation>
+    </message>
+    <message>
+        <source>Auto &amp;reconexión</source>
+        <translation>自动重新连接(&amp;R)</translation>
+    </message>
+    <message>
+        <source>C&amp;onectar</source>
+        <translation>连接(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+</TS>

@@ -269,18 +269,31 @@ private slots:
         QCOMPARE(escena.Coche(4).LapCount, 0);
     }
 
+    void marcaDelCoche_data()
+    {
+        QTest::addColumn<quint32>("color");
+        QTest::addColumn<QColor>("disco");
+        QTest::addColumn<QColor>("numero");
+        QTest::newRow("yellow") << quint32(Colores::clYellow) << QColor(255, 255, 0)
+                                << QColor(Qt::black);
+        // Black on a dark disc could not be read.
+        QTest::newRow("blue") << quint32(Colores::clBlue) << QColor(0, 0, 255) << QColor(Qt::white);
+    }
     void marcaDelCoche()
     {
-        const QImage marca = MarcaCoche(Colores::clRed, 3);
+        QFETCH(quint32, color);
+        QFETCH(QColor, disco);
+        QFETCH(QColor, numero);
+        const QImage marca = MarcaCoche(color, 3);
         QCOMPARE(marca.size(), QSize(15, 15));
         QCOMPARE(marca.pixelColor(0, 0).alpha(), 0);
-        QCOMPARE(marca.pixelColor(3, 7), QColor(255, 0, 0));
-        bool hayNegro = false;
+        QCOMPARE(marca.pixelColor(2, 7), disco);
+        bool hayNumero = false;
         for (int x = 4; x < 11; ++x) {
             for (int y = 3; y < 12; ++y)
-                hayNegro = hayNegro || marca.pixelColor(x, y) == QColor(0, 0, 0);
+                hayNumero = hayNumero || marca.pixelColor(x, y) == numero;
         }
-        QVERIFY(hayNegro);
+        QVERIFY(hayNumero);
     }
 
     void vueltaSinTiempoNoDivide()

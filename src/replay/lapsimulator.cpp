@@ -57,6 +57,8 @@ TCarSimulation::TCarSimulation(TTrackPath &path, TColor color, const QString &na
     Layer->Rect = QRect(0, 0, LadoMarca, LadoMarca);
     Layer->Visible = true;
     Layer->Bitmap = MarcaCoche(color, key);
+    if (Path.Count() > 0)
+        UpdateLayer();
 }
 
 TCarSimulation::~TCarSimulation()
@@ -128,6 +130,10 @@ double TCarSimulation::Advance(double dt)
 
 void TCarSimulation::UpdateLayer()
 {
+    if (!Colocado && Path.Count() > 0) {
+        Position.X = Path.Points.front().X;
+        Position.Y = Path.Points.front().Y;
+    }
     const QPoint centro = Path.ToScreen(Position);
     Layer->Rect = QRect(centro.x() - 7, centro.y() - 7, LadoMarca, LadoMarca);
 }
@@ -277,6 +283,7 @@ void TLapSimulator::Tick()
         } else {
             Path.Locate(d, car->Position, car->PathHint);
         }
+        car->Colocado = true;
         car->UpdateLayer();
     }
     Path.Image.Invalidar();

@@ -44,6 +44,9 @@ public:
     TCapa *Layer = nullptr;
     TTrackPath &Path;
     TTrackPoint Position;
+    // Set once a tick has placed the car on the path; until then its mark waits on the path's
+    // first point (the start line) rather than in the picture's corner.
+    bool Colocado = false;
 };
 
 // The 15 × 15 mark of a car: a disc of its colour with its key in black bold.

@@ -259,7 +259,11 @@ private slots:
         escena.sim.AddCar(Colores::clBlue, 4, QStringLiteral("Otra"));
         QCOMPARE(escena.sim.Cars.size(), std::size_t(1));
         QCOMPARE(escena.Coche(4).Name, QStringLiteral("Ana"));
-        QCOMPARE(escena.Coche(4).Layer->Rect, QRect(0, 0, 15, 15));
+        // A car that has not moved yet waits on the first point.
+        QCOMPARE(escena.Coche(4).Layer->Rect, QRect(-7, -7, 15, 15));
+        Escena sinRuta(0);
+        sinRuta.sim.AddCar(Colores::clRed, 4, QStringLiteral("Ana"));
+        QCOMPARE(sinRuta.Coche(4).Layer->Rect, QRect(0, 0, 15, 15));
         escena.sim.AddLap(7, Segundo);
         for (int i = 0; i < 250; ++i)
             escena.sim.AddLap(4, Segundo);

@@ -15,6 +15,7 @@
 #include "net/dsrouter.h"
 #include "racewindow/carreradsrouter.h"
 #include "racewindow/paginalog.h"
+#include "racewindow/paginamonitor.h"
 #include "racewindow/panelpista.h"
 #include "racewindow/relojcarrera.h"
 #include "racewindow/uiseams.h"
@@ -99,6 +100,7 @@ TFrmListaVueltas::TFrmListaVueltas(const Clock &clock, QWidget *parent)
     Coches = std::make_unique<TListaCoches>();
     ListaVueltas = std::make_unique<TListaVueltas>();
     CrearPaginasCarrera();
+    Monitor->CrearMonitor(BmpCronoRojo, BmpVueltasRojo);
     retranslateUi();
 }
 
@@ -109,6 +111,8 @@ TFrmListaVueltas::~TFrmListaVueltas()
     TimerConexion->stop();
     TimerReintento->stop();
     Reloj->stop();
+    // A full-screen page goes back to be freed with the window.
+    Monitor->PantallaCompleta(false);
     QObject::disconnect(ClienteDS, nullptr, this, nullptr);
     Tarvel.reset();
 
@@ -160,6 +164,8 @@ void TFrmListaVueltas::CrearComponentes()
     Image2 = new QLabel(PaginaTiempos);
     PaginaGrafica = CrearPagina(Paginas);
     TabMonitor = CrearPagina(Paginas);
+    Monitor = new TPaginaMonitor(*this, TabMonitor);
+    TabMonitor->layout()->addWidget(Monitor);
     PaginaLog = CrearPagina(Paginas);
     for (QWidget *pagina : {PaginaCorredores, PaginaTiempos, PaginaGrafica, TabMonitor, PaginaLog})
         Paginas->addTab(pagina, QString());
@@ -440,9 +446,11 @@ void TFrmListaVueltas::MostrarPausa(bool EnMarcha)
 {
     if (EnMarcha) {
         PonerColorCrono(Colores::clNavy);
+        Monitor->PonerEstado(BmpCronoAzul, BmpVueltasAzul);
         Reloj->start(IntervaloRelojMs);
     } else {
         PonerColorCrono(Colores::clGreen);
+        Monitor->PonerEstado(BmpCronoVerde, BmpVueltasVerde);
         Reloj->stop();
     }
 }
@@ -450,6 +458,7 @@ void TFrmListaVueltas::MostrarPausa(bool EnMarcha)
 void TFrmListaVueltas::MostrarParada()
 {
     PonerColorCrono(Colores::clRed);
+    Monitor->PonerEstado(BmpCronoRojo, BmpVueltasRojo);
     Reloj->stop();
     GuardarCopia();
     Router->Limpiar();
@@ -466,6 +475,7 @@ void TFrmListaVueltas::RelojTimer()
     const LecturaReloj lectura =
         LeerReloj(DuracionCarrera, InicioCarrera, DateTimeToDias(reloj.now()));
     PanelCrono->setText(lectura.texto);
+    Monitor->PonerCrono(lectura.texto);
 }
 
 void TFrmListaVueltas::TarvelConnect()

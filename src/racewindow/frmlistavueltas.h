@@ -33,6 +33,7 @@ class TDSRouter;
 class TListaCoches;
 class TListaVueltas;
 class TModeloCoches;
+class TPaginaMonitor;
 class TPaginaLog;
 class TPanelPista;
 class TVueltaCorredor;
@@ -120,6 +121,8 @@ public:
     QWidget *PaginaGrafica = nullptr;
     QWidget *TabMonitor = nullptr;
     QWidget *PaginaLog = nullptr;
+    // The Monitor page's content, inside TabMonitor.
+    TPaginaMonitor *Monitor = nullptr;
     // The list of the "Log" page (LBLog) and its copies.
     TPaginaLog *PanelLog = nullptr;
     // Under PanelCarrera on "Corredores": where the competitors list goes, and the splitter that

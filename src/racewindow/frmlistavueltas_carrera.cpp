@@ -15,6 +15,7 @@
 #include "racewindow/modelocoches.h"
 #include "racewindow/modelovueltas.h"
 #include "racewindow/paginalog.h"
+#include "racewindow/paginamonitor.h"
 #include "racewindow/panelpista.h"
 #include "racewindow/portapapeles.h"
 #include "racewindow/uiseams.h"
@@ -140,6 +141,7 @@ TCoche *TFrmListaVueltas::CocheSeleccionado() const
 void TFrmListaVueltas::LeerOpciones()
 {
     TUmbralesCalidad::Globales().Leer(IniFile(RutaQuenlapIni()));
+    Monitor->LeerOpciones(IniFile(RutaQuenlapIni()));
     PanelPista->LeerOpciones(IniFile(RutaTarvelIni()));
 }
 
@@ -147,6 +149,7 @@ void TFrmListaVueltas::GuardarOpciones()
 {
     IniFile ini(RutaQuenlapIni());
     TUmbralesCalidad::Globales().Escribir(ini);
+    Monitor->GuardarOpciones(ini);
 }
 
 void TFrmListaVueltas::CopiarCorredores()
@@ -165,6 +168,7 @@ void TFrmListaVueltas::TarvelEstado(const QString &carrera, const QStringList &c
                                     const QStringList &l)
 {
     lCarrera->setText(carrera);
+    Monitor->PonerDescripcion(carrera);
     tablas->modeloCoches->IniciarActualizacion();
     VaciarCoches();
 
@@ -210,6 +214,7 @@ void TFrmListaVueltas::TarvelEstado(const QString &carrera, const QStringList &c
 void TFrmListaVueltas::TarvelInicio(const QString &carrera, int clasificacion)
 {
     EmpezarCarrera(carrera, clasificacion);
+    Monitor->Redibuja();
     PanelPista->EmpezarCarrera();
     Paginas->setCurrentIndex(3);
 }
@@ -303,6 +308,7 @@ void TFrmListaVueltas::EmpezarCarrera(const QString &Nombre, int Clasificacion_)
     ColumnaOrden = 2;
     OrdenAscendente = true;
     lCarrera->setText(Nombre);
+    Monitor->PonerDescripcion(Nombre);
     MostrarPausa(true);
 
     const QString carpeta = CarpetaDatos();
@@ -390,6 +396,8 @@ void TFrmListaVueltas::CalcularClasificacion()
     MostrarCorredores(Coches->Count());
     MostrarMejorTiempo();
     OrdenarLista();
+    if (Coches->Count() > 0)
+        Monitor->RepintarCapa();
 }
 
 void TFrmListaVueltas::NuevoCorredor(TCoche &Coche)
@@ -434,6 +442,7 @@ void PonerTexto(QLabel *etiqueta, const QString &texto)
 void TFrmListaVueltas::MostrarVueltas(int n)
 {
     PonerTexto(StatusBar[1], QString::number(n));
+    Monitor->PonerVueltas(n);
 }
 
 void TFrmListaVueltas::MostrarCorredores(int n)

@@ -11,6 +11,8 @@ int runGenerate(const QStringList &arguments);
 int runListen(const QStringList &arguments);
 // render WHAT ...: a picture of a race, drawn headless by the renderers of the displays.
 int runRender(const QStringList &arguments);
+// render monitor [--size WxH] --output PNG FILE: the Monitor page of the final standings.
+int renderMonitor(const QStringList &arguments);
 // track make|render|sample ...: track archives of the replay, and the replay drawn headless.
 int runTrack(const QStringList &arguments);
 

@@ -15,7 +15,7 @@ struct RenderTarget
 
 // Each picture of a race that the viewer can draw without a window.
 constexpr RenderTarget RenderTargets[] = {
-    {QLatin1StringView("none"), nullptr},
+    {QLatin1StringView("monitor"), renderMonitor},
 };
 
 } // namespace

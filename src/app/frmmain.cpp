@@ -14,6 +14,7 @@
 #include "net/mensajestarvel.h"
 #include "racewindow/frmlistavueltas.h"
 #include "racewindow/frmvideobanner.h"
+#include "racewindow/panelpista.h"
 #include "racewindow/uiseams.h"
 
 #include <QAbstractEventDispatcher>
@@ -244,7 +245,7 @@ TFrmListaVueltas *TFrmMain::ConectarATarvel(const QString &host, int puerto,
                                Latin1(MensajesTarvel::ClaveFijo));
         ventana.Banner->ColocarArriba(height() - ventana.Banner->height());
         ventana.PonerUrlPista(urlPista);
-        ventana.MostrarPista(false);
+        ventana.MostrarPista(ventana.PanelPista->ConPuntos());
     });
 }
 
@@ -303,7 +304,11 @@ void TFrmMain::Conectar1Click()
         urlPista = dialogo.EURLTrack->text().toLatin1();
         reconectar = dialogo.ChkAutoConnect->isChecked();
     }
-    ConectarATarvel(host, puerto, urlPista, reconectar);
+    // A connection from the dialog shows only the track of its address, once it has arrived.
+    if (TFrmListaVueltas *ventana = ConectarATarvel(host, puerto, urlPista, reconectar)) {
+        ventana->PanelPista->VaciarPista();
+        ventana->MostrarPista(false);
+    }
 }
 
 void TFrmMain::ConectarDSSlot1Click()

@@ -11,6 +11,7 @@
 #include "net/clientsocket.h"
 #include "net/dsrouter.h"
 #include "racewindow/frmlistavueltas.h"
+#include "racewindow/graficavueltas.h"
 #include "racewindow/modelocoches.h"
 #include "racewindow/sonidos.h"
 #include "racewindow/vozcarrera.h"
@@ -136,6 +137,7 @@ void TCarreraDSRouter::ReiniciarDSRouter()
     ventana.ReiniciarTabla(true);
     ventana.FijarReferencia(false, 0);
     ventana.GridVueltas->hide();
+    ventana.GraficaVueltas->RecargarMedias();
 }
 
 TCoche &TCarreraDSRouter::CocheDeCarril(int carril)

@@ -18,8 +18,10 @@
 #include "net/dsrouter.h"
 #include "racewindow/carreradsrouter.h"
 #include "racewindow/frmvideobanner.h"
+#include "racewindow/graficavueltas.h"
 #include "racewindow/paginalog.h"
 #include "racewindow/paginamonitor.h"
+#include "racewindow/panelpista.h"
 #include "racewindow/relojcarrera.h"
 #include "racewindow/uiseams.h"
 #include "racewindow/vistaventana.h"
@@ -106,6 +108,7 @@ TFrmListaVueltas::TFrmListaVueltas(const Clock &clock, QWidget *parent)
     Coches = std::make_unique<TListaCoches>();
     ListaVueltas = std::make_unique<TListaVueltas>();
     CrearPaginasCarrera();
+    CrearGraficas();
     Monitor->CrearMonitor(BmpCronoRojo, BmpVueltasRojo);
     retranslateUi();
     Banner->MuestraLista();
@@ -154,11 +157,12 @@ void TFrmListaVueltas::CrearComponentes()
     auto *layoutPanel3 = new QHBoxLayout(Panel3);
     layoutPanel3->setContentsMargins(0, 0, 0, 0);
     Panel2 = new QWidget(Panel3);
-    PanelTrack = new QWidget(Panel3);
+    PanelPista = new TPanelPista(reloj, Panel3);
+    PanelPista->AlMostrar = [this](bool visible) { MostrarPista(visible); };
+    PanelTrack = PanelPista;
     layoutPanel3->addWidget(Panel2);
     layoutPanel3->addWidget(PanelTrack, 1);
-    // The position chart and the track replay come with their own pages of work; until then the
-    // bottom panel has nothing to show.
+    // Shown once the position chart is in it (CrearGraficas).
     Panel3->hide();
     Splitter1->addWidget(zona);
     Splitter1->addWidget(Panel3);
@@ -365,6 +369,7 @@ void TFrmListaVueltas::AbrirFichero(const QString &Fichero)
     ColumnaOrden = 2;
     OrdenAscendente = true;
     OrdenarLista();
+    GraficaVueltas->RecargarMedias();
     if (GridVueltas)
         GridVueltas->show();
     PanelLog->CargarLog(Fichero);
@@ -421,11 +426,16 @@ void TFrmListaVueltas::DisposicionDSRouter()
 void TFrmListaVueltas::PonerUrlPista(const QByteArray &Url)
 {
     UrlPista = Url;
+    PanelPista->PonerUrlPista(Url);
 }
 
 void TFrmListaVueltas::MostrarPista(bool Visible)
 {
     PanelTrack->setVisible(Visible);
+    if (Visible && Panel3->isHidden()) {
+        Panel3->show();
+        Splitter1->setSizes({std::max(Splitter1->height() - 322, 100), 322});
+    }
     if (Visible) {
         Panel2->setFixedWidth(450);
     } else {

@@ -29,13 +29,17 @@ class TCarreraDSRouter;
 class TClienteTarvel;
 class TCoche;
 class TCopiaCarrera;
+class TDatosRejilla;
 class TDSRouter;
 class TFrmVideoBanner;
+class TGraficaVueltas;
 class TListaCoches;
 class TListaVueltas;
 class TModeloCoches;
+class TPanelPosiciones;
 class TPaginaMonitor;
 class TPaginaLog;
+class TPanelPista;
 class TVueltaCorredor;
 
 // The race window: one race in one child window of the main frame, fed by exactly one source (a
@@ -107,6 +111,8 @@ public:
     void FijarReferencia(bool Repintar, double Media);
     void LeerOpciones();
     void GuardarOpciones();
+    // The position chart, laid out again and painted (Forzar), or painted when its page shows.
+    void DibujarPosiciones(bool Forzar);
 
     // Clipboard: the competitors in the order shown, and the lap grid.
     void CopiarCorredores();
@@ -139,7 +145,12 @@ public:
     QFrame *Bevel1 = nullptr;
     QWidget *Panel3 = nullptr;
     QWidget *PanelTrack = nullptr;
+    // PanelTrack itself: the track replay with its own simulator.
+    TPanelPista *PanelPista = nullptr;
     QWidget *Panel2 = nullptr;
+    // The position chart in Panel2, and the "Gráfica Vueltas" page.
+    TPanelPosiciones *G = nullptr;
+    TGraficaVueltas *GraficaVueltas = nullptr;
 
     QTableView *LVCoches = nullptr;
     QTableView *GridVueltas = nullptr;
@@ -209,6 +220,7 @@ public:
     TModeloCoches &ModeloCoches();
     // Drops every lap and competitor; the lists and the grid let go of them first.
     void VaciarCoches();
+    const TDatosRejilla &Rejilla() const;
 
     // A size that shows the lists when the frame cascades its windows.
     QSize sizeHint() const override;
@@ -230,6 +242,9 @@ private:
     void CrearComponentes();
     void CrearPanelCarrera();
     void CrearPaginasCarrera();
+    void CrearGraficas();
+    // The charts' share of a standings pass.
+    void GraficasTrasClasificacion();
     void CargarBitmaps();
     void retranslateUi();
     void PonerTitulo(Titulo titulo);

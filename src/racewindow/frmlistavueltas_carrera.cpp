@@ -14,10 +14,12 @@
 #include "racewindow/datosrejilla.h"
 #include "racewindow/frmlistavueltas.h"
 #include "racewindow/frmvideobanner.h"
+#include "racewindow/graficavueltas.h"
 #include "racewindow/modelocoches.h"
 #include "racewindow/modelovueltas.h"
 #include "racewindow/paginalog.h"
 #include "racewindow/paginamonitor.h"
+#include "racewindow/panelpista.h"
 #include "racewindow/portapapeles.h"
 #include "racewindow/uiseams.h"
 #include "racewindow/vistascarrera.h"
@@ -63,6 +65,11 @@ const TModeloCoches &TFrmListaVueltas::ModeloCoches() const
     return *tablas->modeloCoches;
 }
 
+const TDatosRejilla &TFrmListaVueltas::Rejilla() const
+{
+    return tablas->rejilla;
+}
+
 TModeloCoches &TFrmListaVueltas::ModeloCoches()
 {
     return *tablas->modeloCoches;
@@ -78,8 +85,12 @@ void TFrmListaVueltas::VaciarCoches()
     UltimoCoche = nullptr;
     MejorCoche = nullptr;
     LiderAnunciado = nullptr;
+    if (GraficaVueltas)
+        GraficaVueltas->QuitarCorredores();
     Coches->Clear();
     ++GeneracionCoches;
+    // The laps come again with the new competitors: the replay cars must not count them twice.
+    PanelPista->OlvidarVueltas();
 }
 
 void TFrmListaVueltas::CrearPaginasCarrera()
@@ -141,6 +152,7 @@ void TFrmListaVueltas::LeerOpciones()
 {
     TUmbralesCalidad::Globales().Leer(IniFile(RutaQuenlapIni()));
     Monitor->LeerOpciones(IniFile(RutaQuenlapIni()));
+    PanelPista->LeerOpciones(IniFile(RutaTarvelIni()));
 }
 
 void TFrmListaVueltas::GuardarOpciones()
@@ -203,12 +215,18 @@ void TFrmListaVueltas::TarvelEstado(const QString &carrera, const QStringList &c
     GridVueltas->hide();
     for (const std::unique_ptr<TVueltaCorredor> &vuelta : *ListaVueltas)
         AnadirVuelta(*vuelta, true);
+    GraficaVueltas->RecargarMedias();
+    for (const std::unique_ptr<TCoche> &coche : *Coches) {
+        if (tablas->modeloCoches->Fila(*coche) >= 0)
+            PanelPista->PonerVuelta(*coche);
+    }
 }
 
 void TFrmListaVueltas::TarvelInicio(const QString &carrera, int clasificacion)
 {
     EmpezarCarrera(carrera, clasificacion);
     Monitor->Redibuja();
+    PanelPista->EmpezarCarrera();
     Paginas->setCurrentIndex(3);
 }
 
@@ -237,6 +255,7 @@ void TFrmListaVueltas::TarvelVuelta(const QString &v)
 void TFrmListaVueltas::TarvelFin()
 {
     MostrarParada();
+    PanelPista->TerminarCarrera();
 }
 
 void TFrmListaVueltas::TarvelPausa(bool OnOff)
@@ -391,6 +410,7 @@ void TFrmListaVueltas::CalcularClasificacion()
     MostrarCorredores(Coches->Count());
     MostrarMejorTiempo();
     OrdenarLista();
+    GraficasTrasClasificacion();
     if (Coches->Count() > 0) {
         Monitor->RepintarCapa();
         Banner->MuestraLista();
@@ -399,8 +419,10 @@ void TFrmListaVueltas::CalcularClasificacion()
 
 void TFrmListaVueltas::NuevoCorredor(TCoche &Coche)
 {
+    if (GraficaVueltas)
+        GraficaVueltas->NuevoCorredor(Coche);
     NuevaColumna(Coche, 120);
-    tablas->modeloCoches->NuevaFila(Coche);
+    PanelPista->NuevoCoche(tablas->modeloCoches->NuevaFila(Coche), Coche);
 }
 
 void TFrmListaVueltas::ActualizarFila(TCoche &Coche, bool)
@@ -455,7 +477,7 @@ void TFrmListaVueltas::MostrarMejorTiempo()
     }
     PonerTexto(StatusBar[5],
                FormatW(u"%s : %s  %s %d",
-                       {MejorCoche->Nombre,
+                       {NombreVisible(MejorCoche->Nombre),
                         FormatDateTime(FormatoMinutos(), MejorCoche->MejorVuelta, AjustesFormato()),
                         tr("en vuelta"), MejorCoche->VueltaMejor}));
 }
@@ -502,7 +524,6 @@ void TFrmListaVueltas::PonerCelda(TVueltaCorredor &Vuelta)
 
 void TFrmListaVueltas::AnadirVuelta(TVueltaCorredor &Vuelta, bool Refrescar)
 {
-    Q_UNUSED(Refrescar);
     if (Vuelta.Vuelta == 0 || !Vuelta.Coche)
         return;
     TCoche &coche = *Vuelta.Coche;
@@ -530,6 +551,9 @@ void TFrmListaVueltas::AnadirVuelta(TVueltaCorredor &Vuelta, bool Refrescar)
         const int columna = std::max(GridVueltas->currentIndex().column(), 0);
         GridVueltas->setCurrentIndex(tablas->modeloVueltas->index(fila, columna));
     }
+    if (Refrescar)
+        DibujarPosiciones(false);
+    PanelPista->AnadirVuelta(coche, Vuelta.TiempoVuelta);
 }
 
 void TFrmListaVueltas::TerminarRejillaEnBloque()

@@ -1,5 +1,6 @@
 #include "commands.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QStringList>
@@ -20,7 +21,12 @@ void printUsage(std::FILE *stream = stderr)
         "       quenlap-cli listen (--tarvel|--dsrouter) HOST:PORT [--once]\n"
         "       quenlap-cli render WHAT [--size WxH] --output PNG FILE\n"
         "       quenlap-cli render scoreboard [--vertical] [--max N] [--no-diff] [--no-best] "
-        "[--no-title] [--no-legend] [--font NAME] [--font-size N] --output PNG FILE\n",
+        "[--no-title] [--no-legend] [--font NAME] [--font-size N] --output PNG FILE\n"
+        "       quenlap-cli track make --picture PICTURE --wide W [--long L] --points POINTS.csv "
+        "--output ARCHIVE.tvs\n"
+        "       quenlap-cli track render [--size WxH] [--race FILE --at SECONDS] --output PNG "
+        "ARCHIVE.tvs\n"
+        "       quenlap-cli track sample oval|eight --picture PNG --points POINTS.csv\n",
         stream);
 }
 
@@ -34,6 +40,9 @@ std::unique_ptr<QCoreApplication> makeApplication(int &argc, char *argv[])
         return std::make_unique<QCoreApplication>(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The lap chart is drawn by a plot widget, which only an application with widgets can make.
+    if (argc > 2 && std::strcmp(argv[2], "lapchart") == 0)
+        return std::make_unique<QApplication>(argc, argv);
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
@@ -62,6 +71,8 @@ int main(int argc, char *argv[])
         status = cli::runListen(arguments);
     else if (command == QLatin1String("render"))
         status = cli::runRender(arguments);
+    else if (command == QLatin1String("track"))
+        status = cli::runTrack(arguments);
     if (status == 2)
         printUsage();
     return status;

@@ -1,5 +1,6 @@
 #include "commands.h"
 #include "picture.h"
+#include "rendercharts.h"
 
 #include <QLatin1StringView>
 
@@ -15,6 +16,8 @@ struct RenderTarget
 
 // Each picture of a race that the viewer can draw without a window.
 constexpr RenderTarget RenderTargets[] = {
+    {QLatin1StringView("lapchart"), renderLapChart},
+    {QLatin1StringView("positions"), renderPositions},
     {QLatin1StringView("monitor"), renderMonitor},
     {QLatin1StringView("scoreboard"), renderScoreboard},
 };

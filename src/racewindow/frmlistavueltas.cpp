@@ -4,8 +4,11 @@
 #include "base/colors.h"
 #include "base/error.h"
 #include "base/errorreporter.h"
+#include "base/global.h"
+#include "base/inifile.h"
 #include "base/racetime.h"
 #include "base/textoerror.h"
+#include "displays/videobanner.h"
 #include "model/clasificacion.h"
 #include "model/coche.h"
 #include "model/copiacarrera.h"
@@ -15,11 +18,14 @@
 #include "net/clientsocket.h"
 #include "net/dsrouter.h"
 #include "racewindow/carreradsrouter.h"
+#include "racewindow/frmvideobanner.h"
 #include "racewindow/graficavueltas.h"
 #include "racewindow/paginalog.h"
 #include "racewindow/paginamonitor.h"
+#include "racewindow/panelpista.h"
 #include "racewindow/relojcarrera.h"
 #include "racewindow/uiseams.h"
+#include "racewindow/vistaventana.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -93,6 +99,8 @@ TFrmListaVueltas::TFrmListaVueltas(const Clock &clock, QWidget *parent)
     Router = std::make_unique<TDSRouter>(reloj);
     CarreraDS = std::make_unique<TCarreraDSRouter>(*this);
     Origen = OrigenFichero;
+    Banner = std::make_unique<TFrmVideoBanner>(reloj, std::make_unique<VistaVentana>(*this), this);
+    Banner->LeerAjustes(IniFile(RutaTarvelIni()));
 
     LeerOpciones();
     ColumnaOrden = 0;
@@ -104,6 +112,8 @@ TFrmListaVueltas::TFrmListaVueltas(const Clock &clock, QWidget *parent)
     CrearGraficas();
     Monitor->CrearMonitor(BmpCronoRojo, BmpVueltasRojo);
     retranslateUi();
+    Banner->MuestraLista();
+    Banner->Marcador().DrawStoppedClock();
 }
 
 TFrmListaVueltas::~TFrmListaVueltas()
@@ -117,6 +127,7 @@ TFrmListaVueltas::~TFrmListaVueltas()
     Monitor->PantallaCompleta(false);
     QObject::disconnect(ClienteDS, nullptr, this, nullptr);
     Tarvel.reset();
+    Banner.reset();
 
     ErrorReporter::guard([this] { GuardarOpciones(); });
     LimpiarRejilla();
@@ -147,7 +158,9 @@ void TFrmListaVueltas::CrearComponentes()
     auto *layoutPanel3 = new QHBoxLayout(Panel3);
     layoutPanel3->setContentsMargins(0, 0, 0, 0);
     Panel2 = new QWidget(Panel3);
-    PanelTrack = new QWidget(Panel3);
+    PanelPista = new TPanelPista(reloj, Panel3);
+    PanelPista->AlMostrar = [this](bool visible) { MostrarPista(visible); };
+    PanelTrack = PanelPista;
     layoutPanel3->addWidget(Panel2);
     layoutPanel3->addWidget(PanelTrack, 1);
     // Shown once the position chart is in it (CrearGraficas).
@@ -422,11 +435,16 @@ void TFrmListaVueltas::DisposicionDSRouter()
 void TFrmListaVueltas::PonerUrlPista(const QByteArray &Url)
 {
     UrlPista = Url;
+    PanelPista->PonerUrlPista(Url);
 }
 
 void TFrmListaVueltas::MostrarPista(bool Visible)
 {
     PanelTrack->setVisible(Visible);
+    if (Visible && Panel3->isHidden()) {
+        Panel3->show();
+        Splitter1->setSizes({std::max(Splitter1->height() - 322, 100), 322});
+    }
     if (Visible) {
         Panel2->setFixedWidth(450);
     } else {
@@ -463,6 +481,7 @@ void TFrmListaVueltas::MostrarParada()
     PonerColorCrono(Colores::clRed);
     Monitor->PonerEstado(BmpCronoRojo, BmpVueltasRojo);
     Reloj->stop();
+    Banner->Marcador().DrawStoppedClock();
     GuardarCopia();
     Router->Limpiar();
 }
@@ -479,6 +498,9 @@ void TFrmListaVueltas::RelojTimer()
         LeerReloj(DuracionCarrera, InicioCarrera, DateTimeToDias(reloj.now()));
     PanelCrono->setText(lectura.texto);
     Monitor->PonerCrono(lectura.texto);
+    if (lectura.agotado)
+        Banner->Marcador().DrawStoppedClock();
+    Banner->Marcador().DrawClock(lectura.texto);
 }
 
 void TFrmListaVueltas::TarvelConnect()

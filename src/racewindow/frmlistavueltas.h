@@ -31,6 +31,7 @@ class TCoche;
 class TCopiaCarrera;
 class TDatosRejilla;
 class TDSRouter;
+class TFrmVideoBanner;
 class TGraficaVueltas;
 class TListaCoches;
 class TListaVueltas;
@@ -38,6 +39,7 @@ class TModeloCoches;
 class TPanelPosiciones;
 class TPaginaMonitor;
 class TPaginaLog;
+class TPanelPista;
 class TVueltaCorredor;
 
 // The race window: one race in one child window of the main frame, fed by exactly one source (a
@@ -143,6 +145,8 @@ public:
     QFrame *Bevel1 = nullptr;
     QWidget *Panel3 = nullptr;
     QWidget *PanelTrack = nullptr;
+    // PanelTrack itself: the track replay with its own simulator.
+    TPanelPista *PanelPista = nullptr;
     QWidget *Panel2 = nullptr;
     // The position chart in Panel2, and the "Gráfica Vueltas" page.
     TPanelPosiciones *G = nullptr;
@@ -191,6 +195,8 @@ public:
     double DuracionCarrera = 0;
     int VueltasCarrera = 0;
     int TipoDuracion = 0;
+    // The video scoreboard's window, created hidden; it has no parent, so it is freed here.
+    std::unique_ptr<TFrmVideoBanner> Banner;
     std::unique_ptr<TListaCoches> Coches;
     // Entry n-1 lists the laps of lap number n in crossing order; the lap list owns them.
     std::vector<std::vector<TVueltaCorredor *>> VueltasPorNumero;

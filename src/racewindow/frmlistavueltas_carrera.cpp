@@ -4,6 +4,7 @@
 #include "base/global.h"
 #include "base/inifile.h"
 #include "base/racetime.h"
+#include "displays/videobanner.h"
 #include "model/clasificacion.h"
 #include "model/coche.h"
 #include "model/copiacarrera.h"
@@ -12,11 +13,13 @@
 #include "model/vueltacorredor.h"
 #include "racewindow/datosrejilla.h"
 #include "racewindow/frmlistavueltas.h"
+#include "racewindow/frmvideobanner.h"
 #include "racewindow/graficavueltas.h"
 #include "racewindow/modelocoches.h"
 #include "racewindow/modelovueltas.h"
 #include "racewindow/paginalog.h"
 #include "racewindow/paginamonitor.h"
+#include "racewindow/panelpista.h"
 #include "racewindow/portapapeles.h"
 #include "racewindow/uiseams.h"
 #include "racewindow/vistascarrera.h"
@@ -87,6 +90,8 @@ void TFrmListaVueltas::VaciarCoches()
         GraficaVueltas->QuitarCorredores();
     Coches->Clear();
     ++GeneracionCoches;
+    // The laps come again with the new competitors: the replay cars must not count them twice.
+    PanelPista->OlvidarVueltas();
 }
 
 void TFrmListaVueltas::CrearPaginasCarrera()
@@ -148,6 +153,7 @@ void TFrmListaVueltas::LeerOpciones()
 {
     TUmbralesCalidad::Globales().Leer(IniFile(RutaQuenlapIni()));
     Monitor->LeerOpciones(IniFile(RutaQuenlapIni()));
+    PanelPista->LeerOpciones(IniFile(RutaTarvelIni()));
 }
 
 void TFrmListaVueltas::GuardarOpciones()
@@ -211,12 +217,17 @@ void TFrmListaVueltas::TarvelEstado(const QString &carrera, const QStringList &c
     for (const std::unique_ptr<TVueltaCorredor> &vuelta : *ListaVueltas)
         AnadirVuelta(*vuelta, true);
     GraficaVueltas->RecargarMedias();
+    for (const std::unique_ptr<TCoche> &coche : *Coches) {
+        if (tablas->modeloCoches->Fila(*coche) >= 0)
+            PanelPista->PonerVuelta(*coche);
+    }
 }
 
 void TFrmListaVueltas::TarvelInicio(const QString &carrera, int clasificacion)
 {
     EmpezarCarrera(carrera, clasificacion);
     Monitor->Redibuja();
+    PanelPista->EmpezarCarrera();
     Paginas->setCurrentIndex(3);
 }
 
@@ -245,6 +256,7 @@ void TFrmListaVueltas::TarvelVuelta(const QString &v)
 void TFrmListaVueltas::TarvelFin()
 {
     MostrarParada();
+    PanelPista->TerminarCarrera();
 }
 
 void TFrmListaVueltas::TarvelPausa(bool OnOff)
@@ -311,6 +323,9 @@ void TFrmListaVueltas::EmpezarCarrera(const QString &Nombre, int Clasificacion_)
     const QDateTime ahora = clock().now();
     InicioCarrera = DateTimeToDias(ahora);
     Clasificacion = Clasificacion_ != 0;
+    // Both sources start their races here, so the scoreboard's clock runs for either.
+    Banner->Marcador().SetTitle(Nombre);
+    Banner->Marcador().StartClock();
     ColumnaOrden = 2;
     OrdenAscendente = true;
     lCarrera->setText(Nombre);
@@ -403,8 +418,10 @@ void TFrmListaVueltas::CalcularClasificacion()
     MostrarMejorTiempo();
     OrdenarLista();
     GraficasTrasClasificacion();
-    if (Coches->Count() > 0)
+    if (Coches->Count() > 0) {
         Monitor->RepintarCapa();
+        Banner->MuestraLista();
+    }
 }
 
 void TFrmListaVueltas::NuevoCorredor(TCoche &Coche)
@@ -412,7 +429,7 @@ void TFrmListaVueltas::NuevoCorredor(TCoche &Coche)
     if (GraficaVueltas)
         GraficaVueltas->NuevoCorredor(Coche);
     NuevaColumna(Coche, 120);
-    tablas->modeloCoches->NuevaFila(Coche);
+    PanelPista->NuevoCoche(tablas->modeloCoches->NuevaFila(Coche), Coche);
 }
 
 void TFrmListaVueltas::ActualizarFila(TCoche &Coche, bool)
@@ -518,6 +535,7 @@ void TFrmListaVueltas::AnadirVuelta(TVueltaCorredor &Vuelta, bool Refrescar)
         return;
     TCoche &coche = *Vuelta.Coche;
     UltimoCoche = &coche;
+    Banner->Marcador().SetLastLapped(&coche);
     if (coche.Inicio == 0) {
         coche.Inicio = Vuelta.TiempoVuelta;
         coche.EnEspera = false;
@@ -542,6 +560,7 @@ void TFrmListaVueltas::AnadirVuelta(TVueltaCorredor &Vuelta, bool Refrescar)
     }
     if (Refrescar)
         DibujarPosiciones(false);
+    PanelPista->AnadirVuelta(coche, Vuelta.TiempoVuelta);
 }
 
 void TFrmListaVueltas::TerminarRejillaEnBloque()

@@ -29,6 +29,39 @@
     </message>
 </context>
 <context>
+    <name>TAjustesMonitor</name>
+    <message>
+        <source>El color &quot;%1&quot; de [%2] %3 no es válido; se usa %4</source>
+        <translation>Farbe &quot;%1&quot; in [%2] %3 ist ungültig; %4 wird verwendet</translation>
+    </message>
+    <message>
+        <source>No se puede cargar el fondo del monitor %1</source>
+        <translation>Monitor-Hintergrund %1 kann nicht geladen werden</translation>
+    </message>
+</context>
+<context>
+    <name>TFranjaMonitor</name>
+    <message>
+        <source>TIEMPO</source>
+        <translation>ZEIT</translation>
+    </message>
+    <message>
+        <source>VUELTAS</source>
+        <translation>RUNDEN</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TCarreraDSRouter</name>
+    <message>
+        <source>Vuelta rápida: </source>
+        <translation>Schnellste Runde: </translation>
+    </message>
+    <message>
+        <source>Primera posición: </source>
+        <translation>In Führung: </translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TFrmListaVueltas</name>
     <message>
         <source>Corredores</source>
@@ -250,6 +283,29 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TGraficaVueltas</name>
+    <message>
+        <source>Vueltas</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <source>Zoom = rueda; Desplazar = arrastrar; Reset = doble clic</source>
+        <translation>Zoom = Mausrad; Verschieben = Ziehen; Zurücksetzen = Doppelklick</translation>
+    </message>
+    <message>
+        <source>&amp;Mostrar tiempos medios</source>
+        <translation>&amp;Schnittzeiten zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Todos</source>
+        <translation>&amp;Alle</translation>
+    </message>
+    <message>
+        <source>&amp;Ninguno</source>
+        <translation>&amp;Keine</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TModeloCoches</name>
     <message>
         <source>N</source>
@@ -294,6 +350,60 @@
     <message>
         <source>Est</source>
         <translation>Prog.</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TPaginaLog</name>
+    <message>
+        <source>Copiar log del coche</source>
+        <translation>Protokoll des Autos kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TPaginaMonitor</name>
+    <message>
+        <source>Posició&amp;n</source>
+        <translation>&amp;Position</translation>
+    </message>
+    <message>
+        <source>&amp;Número</source>
+        <translation>&amp;Nummer</translation>
+    </message>
+    <message>
+        <source>&amp;Piloto</source>
+        <translation>&amp;Fahrer</translation>
+    </message>
+    <message>
+        <source>&amp;Vueltas</source>
+        <translation>&amp;Runden</translation>
+    </message>
+    <message>
+        <source>&amp;Tiempo Total</source>
+        <translation>&amp;Gesamtzeit</translation>
+    </message>
+    <message>
+        <source>&amp;Dif. siguiente</source>
+        <translation>&amp;Abstand</translation>
+    </message>
+    <message>
+        <source>Dif Pr&amp;imero</source>
+        <translation>Rück&amp;stand</translation>
+    </message>
+    <message>
+        <source>Tiempo &amp;Ultima</source>
+        <translation>&amp;Letzte Runde</translation>
+    </message>
+    <message>
+        <source>Tiempo &amp;Mejor</source>
+        <translation>&amp;Beste Runde</translation>
+    </message>
+    <message>
+        <source>Tiempo Medi&amp;o</source>
+        <translation>&amp;Durchschnitt</translation>
+    </message>
+    <message>
+        <source>&amp;Estimación</source>
+        <translation>Pr&amp;ognose</translation>
     </message>
 </context>
 <context>

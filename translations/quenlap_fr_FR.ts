@@ -29,6 +29,39 @@
     </message>
 </context>
 <context>
+    <name>TAjustesMonitor</name>
+    <message>
+        <source>El color &quot;%1&quot; de [%2] %3 no es válido; se usa %4</source>
+        <translation>La couleur &quot;%1&quot; de [%2] %3 n&apos;est pas valide ; %4 est utilisée</translation>
+    </message>
+    <message>
+        <source>No se puede cargar el fondo del monitor %1</source>
+        <translation>Impossible de charger le fond du moniteur %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFranjaMonitor</name>
+    <message>
+        <source>TIEMPO</source>
+        <translation>TEMPS</translation>
+    </message>
+    <message>
+        <source>VUELTAS</source>
+        <translation>TOURS</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TCarreraDSRouter</name>
+    <message>
+        <source>Vuelta rápida: </source>
+        <translation>Meilleur tour : </translation>
+    </message>
+    <message>
+        <source>Primera posición: </source>
+        <translation>En tête : </translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TFrmListaVueltas</name>
     <message>
         <source>Corredores</source>
@@ -250,6 +283,29 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TGraficaVueltas</name>
+    <message>
+        <source>Vueltas</source>
+        <translation>Tours</translation>
+    </message>
+    <message>
+        <source>Zoom = rueda; Desplazar = arrastrar; Reset = doble clic</source>
+        <translation>Zoom = molette ; Déplacer = glisser ; Réinitialiser = double-clic</translation>
+    </message>
+    <message>
+        <source>&amp;Mostrar tiempos medios</source>
+        <translation>&amp;Afficher les temps moyens</translation>
+    </message>
+    <message>
+        <source>&amp;Todos</source>
+        <translation>&amp;Tous</translation>
+    </message>
+    <message>
+        <source>&amp;Ninguno</source>
+        <translation>Aucu&amp;n</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TModeloCoches</name>
     <message>
         <source>N</source>
@@ -294,6 +350,60 @@
     <message>
         <source>Est</source>
         <translation>Est.</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TPaginaLog</name>
+    <message>
+        <source>Copiar log del coche</source>
+        <translation>Copier le journal de la voiture</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TPaginaMonitor</name>
+    <message>
+        <source>Posició&amp;n</source>
+        <translation>Po&amp;sition</translation>
+    </message>
+    <message>
+        <source>&amp;Número</source>
+        <translation>&amp;Numéro</translation>
+    </message>
+    <message>
+        <source>&amp;Piloto</source>
+        <translation>&amp;Pilote</translation>
+    </message>
+    <message>
+        <source>&amp;Vueltas</source>
+        <translation>&amp;Tours</translation>
+    </message>
+    <message>
+        <source>&amp;Tiempo Total</source>
+        <translation>Temps tot&amp;al</translation>
+    </message>
+    <message>
+        <source>&amp;Dif. siguiente</source>
+        <translation>&amp;Intervalle</translation>
+    </message>
+    <message>
+        <source>Dif Pr&amp;imero</source>
+        <translation>É&amp;cart</translation>
+    </message>
+    <message>
+        <source>Tiempo &amp;Ultima</source>
+        <translation>&amp;Dernier tour</translation>
+    </message>
+    <message>
+        <source>Tiempo &amp;Mejor</source>
+        <translation>&amp;Meilleur tour</translation>
+    </message>
+    <message>
+        <source>Tiempo Medi&amp;o</source>
+        <translation>Tour mo&amp;yen</translation>
+    </message>
+    <message>
+        <source>&amp;Estimación</source>
+        <translation>&amp;Estimation</translation>
     </message>
 </context>
 <context>

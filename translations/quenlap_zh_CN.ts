@@ -29,6 +29,39 @@
     </message>
 </context>
 <context>
+    <name>TAjustesMonitor</name>
+    <message>
+        <source>El color &quot;%1&quot; de [%2] %3 no es válido; se usa %4</source>
+        <translation>[%2] %3 中的颜色“%1”无效，改用 %4</translation>
+    </message>
+    <message>
+        <source>No se puede cargar el fondo del monitor %1</source>
+        <translation>无法加载监视器背景 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFranjaMonitor</name>
+    <message>
+        <source>TIEMPO</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>VUELTAS</source>
+        <translation>圈数</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TCarreraDSRouter</name>
+    <message>
+        <source>Vuelta rápida: </source>
+        <translation>最快圈：</translation>
+    </message>
+    <message>
+        <source>Primera posición: </source>
+        <translation>领先：</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TFrmListaVueltas</name>
     <message>
         <source>Corredores</source>
@@ -250,6 +283,29 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TGraficaVueltas</name>
+    <message>
+        <source>Vueltas</source>
+        <translation>圈数</translation>
+    </message>
+    <message>
+        <source>Zoom = rueda; Desplazar = arrastrar; Reset = doble clic</source>
+        <translation>缩放 = 滚轮；平移 = 拖动；复位 = 双击</translation>
+    </message>
+    <message>
+        <source>&amp;Mostrar tiempos medios</source>
+        <translation>显示平均圈时(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Todos</source>
+        <translation>全部(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Ninguno</source>
+        <translation>无(&amp;N)</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TModeloCoches</name>
     <message>
         <source>N</source>
@@ -294,6 +350,60 @@
     <message>
         <source>Est</source>
         <translation>预计</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TPaginaLog</name>
+    <message>
+        <source>Copiar log del coche</source>
+        <translation>复制该车日志</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TPaginaMonitor</name>
+    <message>
+        <source>Posició&amp;n</source>
+        <translation>名次(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Número</source>
+        <translation>车号(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Piloto</source>
+        <translation>车手(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Vueltas</source>
+        <translation>圈数(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Tiempo Total</source>
+        <translation>总时间(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Dif. siguiente</source>
+        <translation>间隔(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Dif Pr&amp;imero</source>
+        <translation>差距(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Tiempo &amp;Ultima</source>
+        <translation>上一圈(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Tiempo &amp;Mejor</source>
+        <translation>最快圈(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Tiempo Medi&amp;o</source>
+        <translation>平均圈时(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Estimación</source>
+        <translation>预计(&amp;E)</translation>
     </message>
 </context>
 <context>

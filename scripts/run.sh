@@ -8,6 +8,9 @@
 # Without a display (no DISPLAY nor WAYLAND_DISPLAY) it runs offscreen. It runs until the main
 # window is closed; QUENLAP_QUIT_AFTER_MS=N makes it close by itself after N milliseconds.
 # QUENLAP_DEMO_RACE=COMPETITORS,MINUTES,SEED chooses the live race (default 8,10,<random>).
+# QUENLAP_DEMO_TRACK=ARCHIVE.tvs chooses the track of the live race's replay, on the
+# "Corredores" page (default samples/eight.tvs; the demo keeps its settings in build/.../demo
+# unless QUENLAP_CONFIG_DIR says where).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=$(scripts/setup.sh release | tail -n 1)
@@ -49,4 +52,13 @@ if [[ -z $port ]]; then
     exit 1
 fi
 echo "run: race server emulator on 127.0.0.1:$port, race $race" >&2
+
+# The replay's track comes from the [KINETRA] settings that every race window reads.
+export QUENLAP_CONFIG_DIR=${QUENLAP_CONFIG_DIR:-$PWD/$build_dir/demo}
+mkdir -p "$QUENLAP_CONFIG_DIR"
+if ! grep -qi '^TrackSimulatorFile=' "$QUENLAP_CONFIG_DIR/tarvel.ini" 2>/dev/null; then
+    track=$(realpath "${QUENLAP_DEMO_TRACK:-samples/eight.tvs}")
+    printf '[KINETRA]\r\nFPS=60\r\nTrackSimulatorFile=%s\r\nShowPath=1\r\n' "$track" \
+        >>"$QUENLAP_CONFIG_DIR/tarvel.ini"
+fi
 "$build_dir/bin/quenlap" -c "localhost:$port"

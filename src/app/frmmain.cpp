@@ -12,6 +12,7 @@
 #include "base/translator.h"
 #include "net/mensajestarvel.h"
 #include "racewindow/frmlistavueltas.h"
+#include "racewindow/panelpista.h"
 #include "racewindow/uiseams.h"
 
 #include <QAction>
@@ -233,7 +234,7 @@ TFrmListaVueltas *TFrmMain::ConectarATarvel(const QString &host, int puerto,
         ventana.ConectarTarvel(host, puerto, Latin1(MensajesTarvel::UsuarioFijo),
                                Latin1(MensajesTarvel::ClaveFijo));
         ventana.PonerUrlPista(urlPista);
-        ventana.MostrarPista(false);
+        ventana.MostrarPista(ventana.PanelPista->ConPuntos());
     });
 }
 
@@ -292,7 +293,11 @@ void TFrmMain::Conectar1Click()
         urlPista = dialogo.EURLTrack->text().toLatin1();
         reconectar = dialogo.ChkAutoConnect->isChecked();
     }
-    ConectarATarvel(host, puerto, urlPista, reconectar);
+    // A connection from the dialog shows only the track of its address, once it has arrived.
+    if (TFrmListaVueltas *ventana = ConectarATarvel(host, puerto, urlPista, reconectar)) {
+        ventana->PanelPista->VaciarPista();
+        ventana->MostrarPista(false);
+    }
 }
 
 void TFrmMain::ConectarDSSlot1Click()

@@ -32,7 +32,9 @@ TSplash::TSplash(bool conAviso, QWidget *parent)
     lVersion->setStyleSheet(QStringLiteral("color: white"));
 
     lAviso = new QLabel(this);
-    lAviso->setGeometry(8, Alto - 48, Ancho - 16, 20);
+    // Inside the track's oval, where the picture is plain background: below it, the track's
+    // dashed line would run through the text.
+    lAviso->setGeometry(ZonaAviso);
     lAviso->setAlignment(Qt::AlignCenter);
     lAviso->setStyleSheet(QStringLiteral("color: yellow"));
     lAviso->setVisible(conAviso);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QRect>
 
 class QLabel;
 
@@ -16,6 +17,8 @@ class TSplash final : public QDialog
 public:
     static constexpr int Ancho = 534;
     static constexpr int Alto = 292;
+    // Where the hint stands on the picture.
+    static constexpr QRect ZonaAviso{107, 172, 320, 28};
 
     // conAviso: the about box, with its hint and closed by a click.
     explicit TSplash(bool conAviso, QWidget *parent = nullptr);

@@ -11,6 +11,10 @@ namespace quenlap {
 // Race times and moments are day fractions in a double, as the race data files and the race
 // server carry them: 1.0 is 24 hours, 1 ms is 1/86400000. A moment counts days from 1899-12-30.
 constexpr double MsPorDia = 86400000.0;
+// Sums and quotients of day fractions land a hair off the value they stand for: a lap exactly on
+// a limit, or a race exactly a whole number of laps long, must not fall on the wrong side of it.
+// A ten-thousandth of a millisecond is far below anything shown.
+constexpr double MargenRedondeo = 1e-4 / MsPorDia;
 
 double MsToDias(double ms);
 double DiasToMs(double dias);

@@ -7,6 +7,8 @@
 #include "model/copiacarrera.h"
 #include "model/listacoches.h"
 
+#include <cmath>
+
 namespace quenlap {
 
 namespace {
@@ -75,7 +77,13 @@ TResultadoClasificacion CalcularClasificacion(TListaCoches &coches, bool clasifi
 void EstimarFinal(TCoche &coche, double duracionCarrera)
 {
     if (coche.Media > 0) {
-        const qint64 k = Trunc((duracionCarrera - coche.TiempoTotal) / coche.Media) + 1;
+        const double restante = duracionCarrera - coche.TiempoTotal;
+        double vueltasRestantes = restante / coche.Media;
+        // A race that is a whole number of mean laps away must count them all, not one less.
+        const double entero = std::round(vueltasRestantes);
+        if (std::abs(restante - entero * coche.Media) <= MargenRedondeo)
+            vueltasRestantes = entero;
+        const qint64 k = Trunc(vueltasRestantes) + 1;
         coche.FinEstimado = coche.TiempoTotal + double(k) * coche.Media;
         coche.VueltasEstimadas = int(coche.VueltasTotales() + k);
     } else {

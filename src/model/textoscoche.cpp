@@ -17,6 +17,14 @@ QString TiempoOVacio(double tiempo)
 
 } // namespace
 
+QString NombreVisible(const QString &nombre)
+{
+    qsizetype largo = nombre.size();
+    while (largo > 0 && nombre.at(largo - 1).isSpace())
+        --largo;
+    return nombre.left(largo);
+}
+
 QString TextoColumna(const TCoche &coche, int columna)
 {
     const bool conVueltas = coche.VueltasTotales() != 0;
@@ -24,7 +32,7 @@ QString TextoColumna(const TCoche &coche, int columna)
     case ColN:
         return QString::number(coche.Numero);
     case ColPiloto:
-        return coche.Nombre;
+        return NombreVisible(coche.Nombre);
     case ColPos:
         return coche.Posicion != 0 && conVueltas ? QString::number(coche.Posicion)
                                                  : QStringLiteral("-");

@@ -23,6 +23,10 @@ enum ColumnaCoche : int {
     NumColumnas
 };
 
+// A name as the displays show it. Race data files pad names with blanks to 20 characters; the
+// competitor keeps its name as read, so that the race copy writes it back unchanged.
+QString NombreVisible(const QString &nombre);
+
 // The text of one cell of the competitors list for this competitor, as the list shows it.
 QString TextoColumna(const TCoche &coche, int columna);
 

@@ -1,8 +1,10 @@
 #include "racewindow/datosrejilla.h"
 
 #include "base/inifile.h"
+#include "base/racetime.h"
 #include "model/clasificacion.h"
 #include "model/coche.h"
+#include "model/textoscoche.h"
 #include "model/vueltacorredor.h"
 
 #include <algorithm>
@@ -12,9 +14,6 @@ namespace quenlap {
 namespace {
 
 constexpr double SegundosPorDia = 86400.0;
-// Limits are sums of day fractions: a lap exactly on a limit must not fall out of its class by
-// a rounding error. A ten-thousandth of a millisecond is far below anything shown.
-constexpr double Margen = 1e-4 / 86400000.0;
 const QString Seccion = QStringLiteral("VUELTAS");
 
 } // namespace
@@ -58,13 +57,13 @@ TClaseVuelta ClaseVuelta(const TLimitesCalidad &limites, double tiempo, int vuel
         return TClaseVuelta::MejorVuelta;
     if (tiempo <= 0)
         return TClaseVuelta::SinTiempo;
-    if (tiempo <= limites.MuyBuena + Margen)
+    if (tiempo <= limites.MuyBuena + MargenRedondeo)
         return TClaseVuelta::MuyBuena;
-    if (tiempo <= limites.Buena + Margen)
+    if (tiempo <= limites.Buena + MargenRedondeo)
         return TClaseVuelta::Buena;
-    if (tiempo >= limites.MuyMala - Margen)
+    if (tiempo >= limites.MuyMala - MargenRedondeo)
         return TClaseVuelta::MuyMala;
-    if (tiempo >= limites.Mala - Margen)
+    if (tiempo >= limites.Mala - MargenRedondeo)
         return TClaseVuelta::Mala;
     return TClaseVuelta::Normal;
 }
@@ -170,7 +169,8 @@ QString TDatosRejilla::Texto(int columna, int fila) const
         if (columna == 0)
             return QStringLiteral("Num.");
         const TCoche *coche = CocheColumna(columna);
-        return coche ? QString::number(coche->Numero) + QLatin1Char('-') + coche->Nombre
+        return coche ? QString::number(coche->Numero) + QLatin1Char('-') +
+                           NombreVisible(coche->Nombre)
                      : QString();
     }
     if (columna == 0)

@@ -17,6 +17,7 @@
 #include "racewindow/graficavueltas.h"
 #include "racewindow/paginalog.h"
 #include "racewindow/paginamonitor.h"
+#include "racewindow/panelpista.h"
 #include "racewindow/relojcarrera.h"
 #include "racewindow/uiseams.h"
 
@@ -146,7 +147,9 @@ void TFrmListaVueltas::CrearComponentes()
     auto *layoutPanel3 = new QHBoxLayout(Panel3);
     layoutPanel3->setContentsMargins(0, 0, 0, 0);
     Panel2 = new QWidget(Panel3);
-    PanelTrack = new QWidget(Panel3);
+    PanelPista = new TPanelPista(reloj, Panel3);
+    PanelPista->AlMostrar = [this](bool visible) { MostrarPista(visible); };
+    PanelTrack = PanelPista;
     layoutPanel3->addWidget(Panel2);
     layoutPanel3->addWidget(PanelTrack, 1);
     // Shown once the position chart is in it (CrearGraficas).
@@ -413,11 +416,16 @@ void TFrmListaVueltas::DisposicionDSRouter()
 void TFrmListaVueltas::PonerUrlPista(const QByteArray &Url)
 {
     UrlPista = Url;
+    PanelPista->PonerUrlPista(Url);
 }
 
 void TFrmListaVueltas::MostrarPista(bool Visible)
 {
     PanelTrack->setVisible(Visible);
+    if (Visible && Panel3->isHidden()) {
+        Panel3->show();
+        Splitter1->setSizes({std::max(Splitter1->height() - 322, 100), 322});
+    }
     if (Visible) {
         Panel2->setFixedWidth(450);
     } else {

@@ -38,6 +38,7 @@ class TModeloCoches;
 class TPanelPosiciones;
 class TPaginaMonitor;
 class TPaginaLog;
+class TPanelPista;
 class TVueltaCorredor;
 
 // The race window: one race in one child window of the main frame, fed by exactly one source (a
@@ -143,6 +144,8 @@ public:
     QFrame *Bevel1 = nullptr;
     QWidget *Panel3 = nullptr;
     QWidget *PanelTrack = nullptr;
+    // PanelTrack itself: the track replay with its own simulator.
+    TPanelPista *PanelPista = nullptr;
     QWidget *Panel2 = nullptr;
     // The position chart in Panel2, and the "Gráfica Vueltas" page.
     TPanelPosiciones *G = nullptr;

@@ -17,6 +17,7 @@
 #include "racewindow/modelovueltas.h"
 #include "racewindow/paginalog.h"
 #include "racewindow/paginamonitor.h"
+#include "racewindow/panelpista.h"
 #include "racewindow/portapapeles.h"
 #include "racewindow/uiseams.h"
 #include "racewindow/vistascarrera.h"
@@ -86,6 +87,8 @@ void TFrmListaVueltas::VaciarCoches()
         GraficaVueltas->QuitarCorredores();
     Coches->Clear();
     ++GeneracionCoches;
+    // The laps come again with the new competitors: the replay cars must not count them twice.
+    PanelPista->OlvidarVueltas();
 }
 
 void TFrmListaVueltas::CrearPaginasCarrera()
@@ -147,6 +150,7 @@ void TFrmListaVueltas::LeerOpciones()
 {
     TUmbralesCalidad::Globales().Leer(IniFile(RutaQuenlapIni()));
     Monitor->LeerOpciones(IniFile(RutaQuenlapIni()));
+    PanelPista->LeerOpciones(IniFile(RutaTarvelIni()));
 }
 
 void TFrmListaVueltas::GuardarOpciones()
@@ -210,12 +214,17 @@ void TFrmListaVueltas::TarvelEstado(const QString &carrera, const QStringList &c
     for (const std::unique_ptr<TVueltaCorredor> &vuelta : *ListaVueltas)
         AnadirVuelta(*vuelta, true);
     GraficaVueltas->RecargarMedias();
+    for (const std::unique_ptr<TCoche> &coche : *Coches) {
+        if (tablas->modeloCoches->Fila(*coche) >= 0)
+            PanelPista->PonerVuelta(*coche);
+    }
 }
 
 void TFrmListaVueltas::TarvelInicio(const QString &carrera, int clasificacion)
 {
     EmpezarCarrera(carrera, clasificacion);
     Monitor->Redibuja();
+    PanelPista->EmpezarCarrera();
     Paginas->setCurrentIndex(3);
 }
 
@@ -244,6 +253,7 @@ void TFrmListaVueltas::TarvelVuelta(const QString &v)
 void TFrmListaVueltas::TarvelFin()
 {
     MostrarParada();
+    PanelPista->TerminarCarrera();
 }
 
 void TFrmListaVueltas::TarvelPausa(bool OnOff)
@@ -405,7 +415,7 @@ void TFrmListaVueltas::NuevoCorredor(TCoche &Coche)
     if (GraficaVueltas)
         GraficaVueltas->NuevoCorredor(Coche);
     NuevaColumna(Coche, 120);
-    tablas->modeloCoches->NuevaFila(Coche);
+    PanelPista->NuevoCoche(tablas->modeloCoches->NuevaFila(Coche), Coche);
 }
 
 void TFrmListaVueltas::ActualizarFila(TCoche &Coche, bool)
@@ -460,7 +470,7 @@ void TFrmListaVueltas::MostrarMejorTiempo()
     }
     PonerTexto(StatusBar[5],
                FormatW(u"%s : %s  %s %d",
-                       {MejorCoche->Nombre,
+                       {NombreVisible(MejorCoche->Nombre),
                         FormatDateTime(FormatoMinutos(), MejorCoche->MejorVuelta, AjustesFormato()),
                         tr("en vuelta"), MejorCoche->VueltaMejor}));
 }
@@ -535,6 +545,7 @@ void TFrmListaVueltas::AnadirVuelta(TVueltaCorredor &Vuelta, bool Refrescar)
     }
     if (Refrescar)
         DibujarPosiciones(false);
+    PanelPista->AnadirVuelta(coche, Vuelta.TiempoVuelta);
 }
 
 void TFrmListaVueltas::TerminarRejillaEnBloque()

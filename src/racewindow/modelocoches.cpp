@@ -47,10 +47,12 @@ const QColor FondoPar(231, 231, 247);
 const QColor FondoEnEspera(126, 120, 201);
 const QColor TextoUltimaVuelta(80, 191, 80);
 
-QIcon ImagenUltimaVuelta()
+QIcon ImagenUltimaVuelta(bool marcada)
 {
     QPixmap imagen(16, 16);
     imagen.fill(Qt::transparent);
+    if (!marcada)
+        return QIcon(imagen);
     QPainter pintor(&imagen);
     pintor.setRenderHint(QPainter::Antialiasing);
     pintor.setPen(Qt::NoPen);
@@ -96,11 +98,10 @@ QVariant TModeloCoches::data(const QModelIndex &index, int role) const
         }
         return {};
     case Qt::DecorationRole:
-        if (index.column() == ColPiloto && &coche == marcado) {
-            if (imagenUltima.isNull())
-                const_cast<TModeloCoches *>(this)->imagenUltima = ImagenUltimaVuelta();
-            return imagenUltima;
-        }
+        // Every name keeps the mark's room, so that the mark takes no name's room and the names
+        // stay in line.
+        if (index.column() == ColPiloto)
+            return Imagen(&coche == marcado);
         return {};
     case CocheRole:
         return QVariant::fromValue(static_cast<void *>(filas[std::size_t(index.row())]));
@@ -236,6 +237,14 @@ void TModeloCoches::Ordenar(int columna, bool ascendente)
         despues << index(Fila(*anteriores[std::size_t(indice.row())]), indice.column());
     changePersistentIndexList(antes, despues);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+const QIcon &TModeloCoches::Imagen(bool marcada) const
+{
+    QIcon &imagen = marcada ? imagenUltima : imagenVacia;
+    if (imagen.isNull())
+        imagen = ImagenUltimaVuelta(marcada);
+    return imagen;
 }
 
 QVariant TModeloCoches::Fondo(int fila, const TCoche &coche) const

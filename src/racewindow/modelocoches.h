@@ -62,6 +62,8 @@ public:
     void Ordenar(int columna, bool ascendente);
 
 private:
+    // The last-lap mark, or a clear picture of its size.
+    const QIcon &Imagen(bool marcada) const;
     QVariant Fondo(int fila, const TCoche &coche) const;
     QVariant ColorTexto(const TCoche &coche) const;
 
@@ -70,7 +72,8 @@ private:
     const TCoche *mejor = nullptr;
     int maxVueltas = 0;
     int actualizando = 0;
-    QIcon imagenUltima;
+    mutable QIcon imagenUltima;
+    mutable QIcon imagenVacia;
 };
 
 } // namespace quenlap

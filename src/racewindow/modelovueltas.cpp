@@ -1,26 +1,13 @@
 #include "racewindow/modelovueltas.h"
 
-#include "base/colors.h"
 #include "model/coche.h"
 #include "model/vueltacorredor.h"
+#include "racewindow/colorqt.h"
 #include "racewindow/datosrejilla.h"
 
 #include <QColor>
 
 namespace quenlap {
-
-namespace {
-
-QColor ColorQt(TColor color)
-{
-    int rojo = 0;
-    int verde = 0;
-    int azul = 0;
-    ColorToRgb(color, rojo, verde, azul);
-    return QColor(rojo, verde, azul);
-}
-
-} // namespace
 
 TModeloVueltas::TModeloVueltas(TDatosRejilla &datos, QObject *parent)
     : QAbstractTableModel(parent), datos(datos)
@@ -78,6 +65,11 @@ QVariant TModeloVueltas::headerData(int section, Qt::Orientation orientation, in
     if (orientation == Qt::Horizontal)
         return datos.Texto(section + 1, 0);
     return datos.Texto(0, section + 1);
+}
+
+QString TModeloVueltas::TextoEsquina() const
+{
+    return datos.Texto(0, 0);
 }
 
 QModelIndex TModeloVueltas::IndiceCelda(int columna, int fila) const

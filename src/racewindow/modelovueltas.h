@@ -28,6 +28,9 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
+    // The text of the grid's cell (0, 0), which the view shows in its corner.
+    QString TextoEsquina() const;
+
     // The index of the grid's cell (columna >= 1, fila >= 1).
     QModelIndex IndiceCelda(int columna, int fila) const;
 

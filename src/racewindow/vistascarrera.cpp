@@ -1,7 +1,9 @@
 #include "racewindow/vistascarrera.h"
 
 #include "base/global.h"
+#include "racewindow/ajustecolumnas.h"
 #include "racewindow/datosrejilla.h"
+#include "racewindow/dibujorejilla.h"
 #include "racewindow/modelocoches.h"
 #include "racewindow/modelovueltas.h"
 
@@ -24,38 +26,11 @@ namespace {
 
 constexpr double SegundosPorDia = 86400.0;
 
-// The grid's headers keep one size: asking every new row's or column's text for its size would
-// lay out hundreds of texts per lap in a long race.
-class CabeceraFija final : public QHeaderView
-{
-public:
-    CabeceraFija(Qt::Orientation orientacion, QSize tamano, QWidget *parent)
-        : QHeaderView(orientacion, parent), tamano(tamano)
-    {}
-
-    QSize sizeHint() const override { return tamano; }
-
-private:
-    QSize tamano;
-};
-
 QString Numero(double valor)
 {
     QString texto = QString::number(valor, 'g', 15);
     texto.replace(QLatin1Char('.'), AjustesFormato().decimalSeparator);
     return texto;
-}
-
-// The design widths were measured in the Windows font at 96 dpi. With other fonts or a denser
-// screen a time would be cut to "02:59.…", so a column is never narrower than its usual widest
-// text in the font the list really has.
-int AnchoMinimo(const QFontMetrics &medidas, int columna)
-{
-    static constexpr std::array<const char16_t *, TModeloCoches::NumColumnas> TextoMasAncho{
-        {u"", u"", u"88", u"888", u"88:88.888", u"+88:88.888", u"+88:88.888", u"88.888",
-         u"88.888 (888)", u"88.888", u"888"}};
-    const QString texto = QString::fromUtf16(TextoMasAncho[std::size_t(columna)]);
-    return texto.isEmpty() ? 0 : medidas.horizontalAdvance(texto) + 2 * medidas.averageCharWidth();
 }
 
 // Column captions come from the catalogue when the header asks for them; a change of language
@@ -97,19 +72,18 @@ QTableView *CrearLVCoches(TModeloCoches *modelo, QWidget *parent)
     vista->setPalette(paleta);
     vista->verticalHeader()->hide();
     vista->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    vista->verticalHeader()->setDefaultSectionSize(vista->fontMetrics().height() + 6);
     vista->horizontalHeader()->setSectionsClickable(true);
     vista->horizontalHeader()->setHighlightSections(false);
     vista->horizontalHeader()->setStretchLastSection(false);
-    QFont negrita = vista->font();
-    negrita.setBold(true);
-    const QFontMetrics medidas(negrita);
     for (int columna = 0; columna < TModeloCoches::NumColumnas; ++columna) {
         const int ancho = TModeloCoches::AnchoColumna(columna);
         vista->setColumnHidden(columna, ancho == 0);
         if (ancho > 0)
-            vista->setColumnWidth(columna, std::max(ancho, AnchoMinimo(medidas, columna)));
+            vista->setColumnWidth(columna, ancho);
     }
+    // The design widths were measured in the Windows font at 96 dpi: here the columns fit what
+    // they hold, and share the room left.
+    new TAjusteColumnas(vista, TModeloCoches::ColPiloto);
     vista->installEventFilter(new CabeceraTraducida(modelo, vista));
     vista->setContextMenuPolicy(Qt::CustomContextMenu);
     return vista;
@@ -126,22 +100,25 @@ QTableView *CrearGridVueltas(TModeloVueltas *modelo, QWidget *parent)
     vista->setWordWrap(false);
     vista->setFrameShape(QFrame::NoFrame);
     vista->setFont(QFont(QStringLiteral("Arial"), 16));
-    vista->setStyleSheet(QStringLiteral(
-        "QTableView { background-color: black; color: white; }"
-        "QHeaderView::section:horizontal { background-color: rgb(0, 0, 224); color: white;"
-        " border: 1px solid navy; padding-left: 3px; }"
-        "QHeaderView::section:vertical { background-color: black; color: rgb(160, 160, 160);"
-        " border: none; padding-right: 4px; }"
-        "QTableView QTableCornerButton::section { background-color: rgb(0, 0, 224); }"));
-    // Lap numbers in 50 pixels; names in a row a little taller than the lap rows.
-    vista->setVerticalHeader(new CabeceraFija(Qt::Vertical, QSize(50, 22), vista));
-    vista->setHorizontalHeader(new CabeceraFija(Qt::Horizontal, QSize(140, 28), vista));
+    vista->setStyleSheet(QStringLiteral("QTableView, QHeaderView { background-color: black; }"));
+    vista->setItemDelegate(new TDelegadoRejilla(vista));
+    // Lap numbers in 50 pixels, or as much as the corner's "Num." needs in the grid's font; names
+    // in a row a little taller than the lap rows.
+    const int anchoNumeros = std::max(
+        50, vista->fontMetrics().horizontalAdvance(modelo->TextoEsquina()) + 2 * MargenRejilla);
+    vista->setVerticalHeader(new TCabeceraRejilla(Qt::Vertical, QSize(anchoNumeros, 22), vista));
+    vista->setHorizontalHeader(new TCabeceraRejilla(Qt::Horizontal, QSize(140, 28), vista));
+    for (QHeaderView *cabecera : {vista->horizontalHeader(), vista->verticalHeader()}) {
+        // Row 0 and column 0 are cells of the grid: they take its font, not the headers' own,
+        // and the grid's sizes whatever that font would ask for.
+        cabecera->setFont(vista->font());
+        cabecera->setMinimumSectionSize(0);
+    }
     vista->horizontalHeader()->setDefaultSectionSize(140);
     vista->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    vista->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     vista->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     vista->verticalHeader()->setDefaultSectionSize(22);
-    vista->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PonerEsquinaRejilla(vista, modelo);
     vista->setContextMenuPolicy(Qt::CustomContextMenu);
     return vista;
 }

@@ -14,7 +14,8 @@ class TModeloCoches;
 class TModeloVueltas;
 
 // The competitors list: a read-only, whole-row table over its model, "Arial" 20 on a pale blue,
-// with the columns' design widths ("N" hidden) and clickable headers.
+// captions in the same font, columns as wide as their texts ("N" hidden) sharing the room left,
+// and clickable headers.
 QTableView *CrearLVCoches(TModeloCoches *modelo, QWidget *parent);
 
 // The lap grid: black, "Arial" 16 white, rows of 22 pixels, no grid lines; the lap numbers and

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -166,6 +167,16 @@ void TFrmSAPI5::TraducirTextos()
     for (int pista = 1; pista <= NumeroPistas; ++pista)
         ui.ChkPistas.at(pista - 1)->setText(tr("Pista &%1").arg(pista));
     ui.ChkLeerTodasUnPiloto->setText(tr("Leer &todas si solo hay un coche en pista"));
+    // The test sentence follows the language until the user writes one of their own.
+    const QString prueba = tr("En un lugar de la mancha, de cuyo nombre no quiero acordarme.");
+    if (ui.MemoTestTTS->toPlainText() == textoPrueba)
+        ui.MemoTestTTS->setPlainText(prueba);
+    textoPrueba = prueba;
+    // Wide enough for the usual call in this language.
+    const QFontMetrics medidas(ui.ELlamadaRecogecoches->font());
+    ui.ELlamadaRecogecoches->setMinimumWidth(
+        medidas.horizontalAdvance(TextoRecurso(Recursos::AvisoRecogecoches)) +
+        4 * medidas.averageCharWidth());
 }
 
 void TFrmSAPI5::changeEvent(QEvent *event)
@@ -177,8 +188,6 @@ void TFrmSAPI5::changeEvent(QEvent *event)
 
 void TFrmSAPI5::LeerParametros()
 {
-    ui.MemoTestTTS->setPlainText(
-        tr("En un lugar de la mancha, de cuyo nombre no quiero acordarme."));
     const IniFile quenlap(rutaQuenlap);
     ui.ChkSAPI5->setChecked(quenlap.readBool(SeccionTTS, QStringLiteral("Activar"), false));
     vozGuardada = quenlap.readString(SeccionTTS, QStringLiteral("Voz"), QString());
@@ -196,6 +205,8 @@ void TFrmSAPI5::LeerParametros()
     const IniFile tarvel(rutaTarvel);
     ui.ELlamadaRecogecoches->setText(tarvel.readString(SeccionTTS, QStringLiteral("Recogecoches"),
                                                        TextoRecurso(Recursos::AvisoRecogecoches)));
+    // A line edit given a text shows its end; the call reads from its start.
+    ui.ELlamadaRecogecoches->setCursorPosition(0);
 }
 
 void TFrmSAPI5::GuardarParametros()

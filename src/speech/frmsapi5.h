@@ -111,6 +111,9 @@ private:
     QString rutaQuenlap;
     QString rutaTarvel;
     QString vozGuardada;
+    // The test sentence as last put in for the language, so that a change of language replaces it
+    // only while the user has not written another.
+    QString textoPrueba;
     bool voz = false;
 };
 

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -472,6 +473,17 @@ private slots:
             QCOMPARE(splash.size(), QSize(534, 292));
             QVERIFY(!splash.Image1->pixmap().isNull());
             QCOMPARE(splash.Image1->pixmap().size(), QSize(534, 292));
+            // The hint stands on plain blue background, away from the track and its lines.
+            const QImage fondo = splash.Image1->pixmap().toImage();
+            const QRect aviso = splash.lAviso->geometry();
+            QVERIFY(fondo.rect().contains(aviso));
+            for (int y = aviso.top(); y <= aviso.bottom(); ++y) {
+                for (int x = aviso.left(); x <= aviso.right(); ++x) {
+                    const QColor color = fondo.pixelColor(x, y);
+                    QVERIFY2(color.blue() > color.red() + 40,
+                             qPrintable(u"%1,%2"_qs.arg(x).arg(y)));
+                }
+            }
             QCOMPARE(splash.lVersion->text(), QStringLiteral("Version 1.12 Build 25"));
             splash.show();
             QVERIFY(QTest::qWaitForWindowExposed(&splash));

@@ -187,6 +187,11 @@ void TestClasificacion::estimarFinal_data()
     // Past the end the truncation toward zero still counts the lap under way.
     QTest::newRow("past the end") << 50.0 << QList<double>{20, 20, 20} << 4 << 80.0;
     QTest::newRow("no mean yet") << 300.0 << QList<double>{} << 0 << 0.0;
+    // Exact multiples: 45 s left at a mean of 5 s are 9 laps, and the lap under way makes 10.
+    QTest::newRow("exact multiple") << 60.0 << QList<double>{5, 5, 5} << 13 << 65.0;
+    QTest::newRow("exact multiple, mixed laps") << 60.0 << QList<double>{10, 5} << 9 << 67.5;
+    // Exactly one mean lap past the end: nothing more to come.
+    QTest::newRow("exactly a lap past the end") << 120.0 << QList<double>(7, 20.0) << 7 << 140.0;
 }
 
 void TestClasificacion::estimarFinal()

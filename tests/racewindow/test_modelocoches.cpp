@@ -1,13 +1,17 @@
 #include "base/global.h"
 #include "base/translator.h"
+#include "model/clasificacion.h"
 #include "model/coche.h"
 #include "model/listacoches.h"
 #include "racewindow/modelocoches.h"
 #include "racewindow/vistascarrera.h"
 
 #include <QAbstractItemModelTester>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QPersistentModelIndex>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 
@@ -23,6 +27,8 @@ private slots:
     void columnas();
     void filasYOrden();
     void titulosTraducidos();
+    void nombreSinRelleno();
+    void anchosSegunTextos();
 };
 
 void TestModeloCoches::columnas_data()
@@ -118,6 +124,91 @@ void TestModeloCoches::titulosTraducidos()
     QCOMPARE(modelo.headerData(7, Qt::Horizontal, Qt::DisplayRole).toString(), u"Last"_qs);
     traductor.useLanguage(u"es"_qs);
     QCOMPARE(modelo.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), u"Piloto"_qs);
+}
+
+// Race data files pad names with blanks to 20 characters: the list shows the name alone, and the
+// competitor keeps it as read for the race copy.
+void TestModeloCoches::nombreSinRelleno()
+{
+    TListaCoches coches;
+    TCoche &solo = TCoche::NuevoCoche(coches, 6, u"Solo                "_qs);
+    TModeloCoches modelo;
+    modelo.NuevaFila(solo);
+    QCOMPARE(modelo.index(0, TModeloCoches::ColPiloto).data().toString(), u"Solo"_qs);
+    QCOMPARE(TextoColumna(solo, TModeloCoches::ColPiloto), u"Solo"_qs);
+    QCOMPARE(solo.Nombre, u"Solo                "_qs);
+    QCOMPARE(NombreVisible(u" Ana  María \t "_qs), u" Ana  María"_qs);
+    QCOMPARE(NombreVisible(u"   "_qs), QString());
+}
+
+// Every column is as wide as the texts it holds, in the font they are drawn with: times of a
+// minute or more, long names in bold rows and in the row with the last-lap mark, and captions in
+// the list's own font. The columns share the room left.
+void TestModeloCoches::anchosSegunTextos()
+{
+    TListaCoches coches;
+    const QStringList nombres = {u"Ana García Fernández"_qs, u"Begoña Ibáñez Ruiz"_qs,
+                                 u"Carmen Rodríguez"_qs, u"Solo                "_qs};
+    for (int i = 0; i < nombres.size(); ++i) {
+        TCoche &coche = TCoche::NuevoCoche(coches, i + 1, nombres[i]);
+        const double vuelta = (61.5 + 70 * i) / 86400.0;
+        coche.AgregarVuelta(false, vuelta, vuelta);
+        coche.AgregarVuelta(false, 2 * vuelta + 1 / 86400.0, vuelta + 1 / 86400.0);
+    }
+    CalcularClasificacion(coches, false);
+    TModeloCoches modelo;
+    const std::unique_ptr<QTableView> vista(CrearLVCoches(&modelo, nullptr));
+    vista->resize(1900, 400);
+    vista->show();
+    QVERIFY(QTest::qWaitForWindowExposed(vista.get()));
+    for (const auto &coche : coches)
+        modelo.NuevaFila(*coche);
+    modelo.PonerImagen(&coches[0]);
+
+    const QHeaderView *cabecera = vista->horizontalHeader();
+    QCOMPARE(cabecera->font(), vista->font());
+    // The text of a cell has its style's margin at each side; the names also the mark's room.
+    const int margen = vista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+    for (int columna = 1; columna < TModeloCoches::NumColumnas; ++columna) {
+        const QString titulo =
+            modelo.headerData(columna, Qt::Horizontal, Qt::DisplayRole).toString();
+        QVERIFY2(QFontMetrics(cabecera->font()).horizontalAdvance(titulo) <
+                     vista->columnWidth(columna),
+                 qPrintable(titulo));
+        for (int fila = 0; fila < modelo.rowCount(); ++fila) {
+            const QModelIndex celda = modelo.index(fila, columna);
+            QFont fuente = vista->font();
+            fuente.setBold(modelo.Coche(fila)->Posicion <= 3);
+            int ancho =
+                QFontMetrics(fuente).horizontalAdvance(celda.data().toString()) + 2 * margen;
+            if (columna == TModeloCoches::ColPiloto)
+                ancho += 16 + 2 * margen;
+            QVERIFY2(ancho <= vista->columnWidth(columna),
+                     qPrintable(titulo + u": "_qs + celda.data().toString()));
+        }
+    }
+    QVERIFY(modelo.index(0, TModeloCoches::ColUltima).data().toString().startsWith(u"01:0"_qs));
+    // No empty band right of "Est": the columns end where the list does.
+    QCOMPARE(cabecera->length(), vista->viewport()->width());
+
+    // A narrow list scrolls rather than cut the names.
+    vista->resize(600, 400);
+    QCoreApplication::sendPostedEvents();
+    QFont negrita = vista->font();
+    negrita.setBold(true);
+    QVERIFY(vista->columnWidth(TModeloCoches::ColPiloto) >
+            QFontMetrics(negrita).horizontalAdvance(nombres[0]));
+    QVERIFY(cabecera->length() > vista->viewport()->width());
+
+    // A larger font, as the DS Router layout sets, widens the columns and the rows.
+    const int antes = vista->columnWidth(TModeloCoches::ColTotal);
+    const int filaAntes = vista->rowHeight(0);
+    QFont grande = vista->font();
+    grande.setPointSize(30);
+    vista->setFont(grande);
+    QCOMPARE(cabecera->font(), grande);
+    QVERIFY(vista->columnWidth(TModeloCoches::ColTotal) > antes);
+    QVERIFY(vista->rowHeight(0) > filaAntes);
 }
 
 QTEST_MAIN(TestModeloCoches)

@@ -74,6 +74,10 @@ private slots:
         QVERIFY(ventana.ListaVueltas->Count() > 0);
         QCOMPARE(ventana.ColumnaOrden, 2);
         QVERIFY(ventana.OrdenAscendente);
+        // The best lap's holder is named without the blanks that pad names in the file.
+        const QString mejor = ventana.StatusBar[5]->text();
+        QVERIFY2(mejor.contains(QStringLiteral(" : ")) && !mejor.contains(QStringLiteral("  :")),
+                 qPrintable(mejor));
 
         // A file that does not exist opens a window without laps.
         TFrmListaVueltas vacia(reloj);

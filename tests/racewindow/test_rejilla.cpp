@@ -6,14 +6,19 @@
 #include "model/vueltacorredor.h"
 #include "racewindow/datosrejilla.h"
 #include "racewindow/modelovueltas.h"
+#include "racewindow/vistascarrera.h"
 
 #include <QAbstractItemModelTester>
 #include <QColor>
+#include <QHeaderView>
+#include <QImage>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <deque>
+#include <memory>
 
 using namespace quenlap;
 
@@ -71,6 +76,8 @@ private slots:
     void umbralesEnAjustes();
     void filasYPasos();
     void modeloDeLaRejilla();
+    void cabeceraSinRelleno();
+    void dibujo();
 };
 
 void TestRejilla::initTestCase()
@@ -254,6 +261,72 @@ void TestRejilla::modeloDeLaRejilla()
     modelo.Limpiar();
     QCOMPARE(modelo.rowCount(), 1);
     QCOMPARE(modelo.columnCount(), 2);
+}
+
+// A name padded with blanks, as race data files hold them, heads its column without them.
+void TestRejilla::cabeceraSinRelleno()
+{
+    Carrera carrera;
+    TDatosRejilla::ListasPorNumero porNumero;
+    TDatosRejilla rejilla(porNumero);
+    TCoche &solo = TCoche::NuevoCoche(carrera.coches, 6, QStringLiteral("Solo                "));
+    rejilla.NuevaColumna(solo);
+    QCOMPARE(rejilla.Texto(1, 0), QStringLiteral("6-Solo"));
+    QCOMPARE(solo.Nombre.size(), 20);
+}
+
+// Drawn as the grid's cells: the current cell keeps its class colours inside a frame; the corner
+// shows "Num."; the lap numbers follow the row colours; row 0 and column 0 take the grid's font.
+void TestRejilla::dibujo()
+{
+    Carrera carrera;
+    TDatosRejilla::ListasPorNumero porNumero;
+    TDatosRejilla rejilla(porNumero);
+    TModeloVueltas modelo(rejilla);
+    const std::unique_ptr<QTableView> vista(CrearGridVueltas(&modelo, nullptr));
+    modelo.Reiniciar();
+    modelo.NuevaColumna(carrera.Coche(1));
+    modelo.NuevaColumna(carrera.Coche(2));
+    for (double segundos : {20.0, 20.0, 18.0})
+        modelo.AnadirVuelta(carrera.Vuelta(1, segundos));
+    for (double segundos : {21.0, 22.0, 23.0})
+        modelo.AnadirVuelta(carrera.Vuelta(2, segundos));
+    vista->resize(400, 200);
+    vista->show();
+    QVERIFY(QTest::qWaitForWindowExposed(vista.get()));
+    QCOMPARE(vista->horizontalHeader()->font(), vista->font());
+    QCOMPARE(vista->verticalHeader()->font(), vista->font());
+
+    // The current cell is competitor 1's best lap: yellow on purple, framed.
+    const QModelIndex actual = modelo.IndiceCelda(1, 3);
+    vista->setCurrentIndex(actual);
+    const QImage imagen = vista->grab().toImage();
+    const QPoint origen = vista->viewport()->geometry().topLeft();
+    const QRect celda = vista->visualRect(actual).translated(origen);
+    QCOMPARE(imagen.pixelColor(celda.left() + 3, celda.center().y()), ColorQt(Colores::clPurple));
+    QCOMPARE(imagen.pixelColor(celda.left(), celda.center().y()), QColor(Qt::white));
+    const QRect otra = vista->visualRect(modelo.IndiceCelda(2, 2)).translated(origen);
+    QCOMPARE(imagen.pixelColor(otra.left(), otra.center().y()), QColor(16, 16, 16));
+
+    // Column 0: lap 1 on black, lap 2 on the even rows' colour.
+    const QHeaderView *numeros = vista->verticalHeader();
+    const int x = numeros->geometry().left() + 1;
+    const auto alturaFila = [&](int fila) {
+        return numeros->geometry().top() + numeros->sectionViewportPosition(fila) + 11;
+    };
+    QCOMPARE(imagen.pixelColor(x, alturaFila(0)), QColor(Qt::black));
+    QCOMPARE(imagen.pixelColor(x, alturaFila(1)), QColor(16, 16, 16));
+
+    // The corner holds white text on the header's blue.
+    int blancos = 0;
+    const QRect esquina(0, 0, numeros->width(), vista->horizontalHeader()->height());
+    for (int y = esquina.top(); y <= esquina.bottom(); ++y) {
+        for (int xx = esquina.left(); xx <= esquina.right(); ++xx)
+            blancos += imagen.pixelColor(xx, y).lightness() > 200 ? 1 : 0;
+    }
+    QVERIFY(blancos > 10);
+    QCOMPARE(imagen.pixelColor(esquina.right() - 2, esquina.bottom() - 2), QColor(0, 0, 224));
+    QCOMPARE(modelo.TextoEsquina(), QStringLiteral("Num."));
 }
 
 QTEST_MAIN(TestRejilla)

@@ -48,6 +48,7 @@ private slots:
     void withoutSpeechNothingIsSpokenOrReported();
     void tickingActivarKeepsVoiceAndVolume();
     void languageChangeRetranslatesCaptions();
+    void avisoFromItsStart();
     void settingsFolderFilesByDefault();
 
 private:
@@ -454,11 +455,38 @@ void TestFrmSAPI5::languageChangeRetranslatesCaptions()
              QStringLiteral("Read &all when only one car is on the track"));
     // What the user typed is kept.
     QCOMPARE(ui.ELlamadaRecogecoches->text(), QStringLiteral("Recoger: %s"));
+    // The test sentence is the form's own, so it follows the language.
+    QCOMPARE(ui.MemoTestTTS->toPlainText(),
+             QStringLiteral("In a village of La Mancha, the name of which I have no desire to "
+                            "call to mind."));
 
     translator.useLanguage(QStringLiteral("es"));
     QCoreApplication::sendEvent(form.get(), &change);
     QCOMPARE(form->windowTitle(), QStringLiteral("Parámetros de Lectura"));
     QCOMPARE(ui.ChkPistas.at(2)->text(), QStringLiteral("Pista &3"));
+    QCOMPARE(ui.MemoTestTTS->toPlainText(),
+             QStringLiteral("En un lugar de la mancha, de cuyo nombre no quiero acordarme."));
+
+    // A sentence of the user's own stays.
+    ui.MemoTestTTS->setPlainText(QStringLiteral("Probando"));
+    translator.useLanguage(QStringLiteral("en_US"));
+    QCoreApplication::sendEvent(form.get(), &change);
+    QCOMPARE(ui.MemoTestTTS->toPlainText(), QStringLiteral("Probando"));
+    translator.useLanguage(QStringLiteral("es"));
+}
+
+// The call reads from its first letter in a field wide enough for it.
+void TestFrmSAPI5::avisoFromItsStart()
+{
+    const auto form = crear();
+    const auto &ui = form->controles();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QCOMPARE(ui.ELlamadaRecogecoches->text(), QStringLiteral("Aviso para recoger coches a: %s"));
+    QCOMPARE(ui.ELlamadaRecogecoches->cursorPosition(), 0);
+    const QFontMetrics medidas(ui.ELlamadaRecogecoches->font());
+    QVERIFY(ui.ELlamadaRecogecoches->contentsRect().width() >
+            medidas.horizontalAdvance(ui.ELlamadaRecogecoches->text()));
 }
 
 void TestFrmSAPI5::settingsFolderFilesByDefault()

@@ -13,6 +13,8 @@ int runListen(const QStringList &arguments);
 int runRender(const QStringList &arguments);
 // render monitor [--size WxH] --output PNG FILE: the Monitor page of the final standings.
 int renderMonitor(const QStringList &arguments);
+// track make|render|sample ...: track archives of the replay, and the replay drawn headless.
+int runTrack(const QStringList &arguments);
 
 // The two sources runListen follows; once: exit 0 at the first disconnection.
 int listenTarvel(const QString &host, quint16 port, bool once);

@@ -19,7 +19,12 @@ void printUsage(std::FILE *stream = stderr)
         "       quenlap-cli generate [--competitors N] [--minutes M] [--seed S] "
         "[--output FILE]\n"
         "       quenlap-cli listen (--tarvel|--dsrouter) HOST:PORT [--once]\n"
-        "       quenlap-cli render WHAT [--size WxH] --output PNG FILE\n",
+        "       quenlap-cli render WHAT [--size WxH] --output PNG FILE\n"
+        "       quenlap-cli track make --picture PICTURE --wide W [--long L] --points POINTS.csv "
+        "--output ARCHIVE.tvs\n"
+        "       quenlap-cli track render [--size WxH] [--race FILE --at SECONDS] --output PNG "
+        "ARCHIVE.tvs\n"
+        "       quenlap-cli track sample oval|eight --picture PNG --points POINTS.csv\n",
         stream);
 }
 
@@ -64,6 +69,8 @@ int main(int argc, char *argv[])
         status = cli::runListen(arguments);
     else if (command == QLatin1String("render"))
         status = cli::runRender(arguments);
+    else if (command == QLatin1String("track"))
+        status = cli::runTrack(arguments);
     if (status == 2)
         printUsage();
     return status;

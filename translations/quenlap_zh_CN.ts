@@ -283,6 +283,45 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TFrmTrackOptions</name>
+    <message>
+        <source>Pistaro - Opciones</source>
+        <translation>Pistaro - 选项</translation>
+    </message>
+    <message>
+        <source>Activar Kine&amp;tra®</source>
+        <translation>启用 Kinetra®(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Mostrar &amp;trazado</source>
+        <translation>显示行车线(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;F.P.S.</source>
+        <translation>帧率(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Pista</source>
+        <translation>赛道(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Velocidad</source>
+        <translation>速度(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Cerrar</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Tarvel Track Simulator (*.tvs)</source>
+        <translation>Tarvel Track Simulator (*.tvs)</translation>
+    </message>
+    <message>
+        <source>Todos los archivos (*.*)</source>
+        <translation>所有文件 (*.*)</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TGraficaVueltas</name>
     <message>
         <source>Vueltas</source>
@@ -423,6 +462,29 @@
     <message>
         <source>Muy mala (&gt;min *          seg.)</source>
         <translation>很差 (&gt;min *          秒)</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TPanelPista</name>
+    <message>
+        <source>&amp;Opciones</source>
+        <translation>选项(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>播放(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Pa&amp;use</source>
+        <translation>暂停(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>停止(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Error conectando con Tarvel</source>
+        <translation>连接 Tarvel 时出错</translation>
     </message>
 </context>
 <context>

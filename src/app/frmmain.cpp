@@ -10,11 +10,14 @@
 #include "base/inifile.h"
 #include "base/textos.h"
 #include "base/translator.h"
+#include "displays/videobanner.h"
 #include "net/mensajestarvel.h"
 #include "racewindow/frmlistavueltas.h"
+#include "racewindow/frmvideobanner.h"
 #include "racewindow/panelpista.h"
 #include "racewindow/uiseams.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -30,6 +33,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QTimer>
 #include <QUrl>
 
 namespace quenlap {
@@ -110,6 +114,11 @@ void TFrmMain::CrearMenus()
     Cascada1 = Ver1->addAction(QString(), this, &TFrmMain::Cascada1Click);
     Tile1 = Ver1->addAction(QString(), this, &TFrmMain::Tile1Click);
     Organizar1 = Ver1->addAction(QString(), this, &TFrmMain::Organizar1Click);
+    Banner1 = Ver1->addAction(QString(), this, &TFrmMain::Banner1Click);
+    Banner1->setCheckable(true);
+    Banner1->setEnabled(false);
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            &TFrmMain::ApplicationEvents1Idle);
     connect(Ver1, &QMenu::aboutToShow, this, &TFrmMain::ActualizarListaVentanas);
 
     Herramientas1 = menuBar()->addMenu(QString());
@@ -131,6 +140,7 @@ void TFrmMain::retranslateUi()
     Cascada1->setText(tr("&Cascada"));
     Tile1->setText(tr("&Mosaico"));
     Organizar1->setText(tr("&Reorganizar iconos"));
+    Banner1->setText(tr("&Banner"));
     Herramientas1->setTitle(tr("&Herramientas"));
     Opciones1->setText(tr("&Lectura ..."));
     Idioma1->setTitle(tr("&Idioma"));
@@ -233,6 +243,7 @@ TFrmListaVueltas *TFrmMain::ConectarATarvel(const QString &host, int puerto,
         ventana.Reconectar = reconectar;
         ventana.ConectarTarvel(host, puerto, Latin1(MensajesTarvel::UsuarioFijo),
                                Latin1(MensajesTarvel::ClaveFijo));
+        ventana.Banner->ColocarArriba(height() - ventana.Banner->height());
         ventana.PonerUrlPista(urlPista);
         ventana.MostrarPista(ventana.PanelPista->ConPuntos());
     });
@@ -348,6 +359,36 @@ void TFrmMain::Organizar1Click()
         marco->move(x, Area->viewport()->height() - tamano.height());
         x += tamano.width();
     }
+}
+
+TFrmListaVueltas *TFrmMain::VentanaActiva() const
+{
+    // The current window stays current while the frame itself is not the active window.
+    QMdiSubWindow *marco = Area->currentSubWindow();
+    return marco ? qobject_cast<TFrmListaVueltas *>(marco->widget()) : nullptr;
+}
+
+void TFrmMain::Banner1Click()
+{
+    TFrmListaVueltas *ventana = VentanaActiva();
+    if (!ventana)
+        return;
+    TFrmVideoBanner &banner = *ventana->Banner;
+    Banner1->setChecked(!banner.isVisible());
+    banner.setVisible(Banner1->isChecked());
+    if (banner.isVisible() && !ventana->Reloj->isActive())
+        banner.Marcador().DrawStoppedClock();
+}
+
+void TFrmMain::ApplicationEvents1Idle()
+{
+    const TFrmListaVueltas *ventana = VentanaActiva();
+    const bool hayVentanas = !Area->subWindowList().isEmpty();
+    if (Banner1->isEnabled() != hayVentanas)
+        Banner1->setEnabled(hayVentanas);
+    const bool visible = hayVentanas && ventana && ventana->Banner->isVisible();
+    if (Banner1->isChecked() != visible)
+        Banner1->setChecked(visible);
 }
 
 void TFrmMain::Opciones1Click()

@@ -81,6 +81,7 @@ public:
     QAction *Cascada1 = nullptr;
     QAction *Tile1 = nullptr;
     QAction *Organizar1 = nullptr;
+    QAction *Banner1 = nullptr;
     QMenu *Herramientas1 = nullptr;
     QAction *Opciones1 = nullptr;
     QMenu *Idioma1 = nullptr;
@@ -94,6 +95,11 @@ public:
     void Cascada1Click();
     void Tile1Click();
     void Organizar1Click();
+    void Banner1Click();
+    // Whenever the application becomes idle: "&Banner" follows the active race window.
+    void ApplicationEvents1Idle();
+    // The race window of the active child window, or none.
+    TFrmListaVueltas *VentanaActiva() const;
     void Opciones1Click();
     void Acercade1Click();
 

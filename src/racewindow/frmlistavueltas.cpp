@@ -4,7 +4,10 @@
 #include "base/colors.h"
 #include "base/error.h"
 #include "base/errorreporter.h"
+#include "base/global.h"
+#include "base/inifile.h"
 #include "base/racetime.h"
+#include "displays/videobanner.h"
 #include "model/clasificacion.h"
 #include "model/coche.h"
 #include "model/copiacarrera.h"
@@ -14,12 +17,14 @@
 #include "net/clientsocket.h"
 #include "net/dsrouter.h"
 #include "racewindow/carreradsrouter.h"
+#include "racewindow/frmvideobanner.h"
 #include "racewindow/graficavueltas.h"
 #include "racewindow/paginalog.h"
 #include "racewindow/paginamonitor.h"
 #include "racewindow/panelpista.h"
 #include "racewindow/relojcarrera.h"
 #include "racewindow/uiseams.h"
+#include "racewindow/vistaventana.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -93,6 +98,8 @@ TFrmListaVueltas::TFrmListaVueltas(const Clock &clock, QWidget *parent)
     Router = std::make_unique<TDSRouter>(reloj);
     CarreraDS = std::make_unique<TCarreraDSRouter>(*this);
     Origen = OrigenFichero;
+    Banner = std::make_unique<TFrmVideoBanner>(reloj, std::make_unique<VistaVentana>(*this), this);
+    Banner->LeerAjustes(IniFile(RutaTarvelIni()));
 
     LeerOpciones();
     ColumnaOrden = 0;
@@ -104,6 +111,8 @@ TFrmListaVueltas::TFrmListaVueltas(const Clock &clock, QWidget *parent)
     CrearGraficas();
     Monitor->CrearMonitor(BmpCronoRojo, BmpVueltasRojo);
     retranslateUi();
+    Banner->MuestraLista();
+    Banner->Marcador().DrawStoppedClock();
 }
 
 TFrmListaVueltas::~TFrmListaVueltas()
@@ -117,6 +126,7 @@ TFrmListaVueltas::~TFrmListaVueltas()
     Monitor->PantallaCompleta(false);
     QObject::disconnect(ClienteDS, nullptr, this, nullptr);
     Tarvel.reset();
+    Banner.reset();
 
     ErrorReporter::guard([this] { GuardarOpciones(); });
     LimpiarRejilla();
@@ -462,6 +472,7 @@ void TFrmListaVueltas::MostrarParada()
     PonerColorCrono(Colores::clRed);
     Monitor->PonerEstado(BmpCronoRojo, BmpVueltasRojo);
     Reloj->stop();
+    Banner->Marcador().DrawStoppedClock();
     GuardarCopia();
     Router->Limpiar();
 }
@@ -478,6 +489,9 @@ void TFrmListaVueltas::RelojTimer()
         LeerReloj(DuracionCarrera, InicioCarrera, DateTimeToDias(reloj.now()));
     PanelCrono->setText(lectura.texto);
     Monitor->PonerCrono(lectura.texto);
+    if (lectura.agotado)
+        Banner->Marcador().DrawStoppedClock();
+    Banner->Marcador().DrawClock(lectura.texto);
 }
 
 void TFrmListaVueltas::TarvelConnect()

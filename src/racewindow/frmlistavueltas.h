@@ -31,6 +31,7 @@ class TCoche;
 class TCopiaCarrera;
 class TDatosRejilla;
 class TDSRouter;
+class TFrmVideoBanner;
 class TGraficaVueltas;
 class TListaCoches;
 class TListaVueltas;
@@ -192,6 +193,8 @@ public:
     double DuracionCarrera = 0;
     int VueltasCarrera = 0;
     int TipoDuracion = 0;
+    // The video scoreboard's window, created hidden; it has no parent, so it is freed here.
+    std::unique_ptr<TFrmVideoBanner> Banner;
     std::unique_ptr<TListaCoches> Coches;
     // Entry n-1 lists the laps of lap number n in crossing order; the lap list owns them.
     std::vector<std::vector<TVueltaCorredor *>> VueltasPorNumero;

@@ -4,6 +4,7 @@
 #include "base/global.h"
 #include "base/inifile.h"
 #include "base/racetime.h"
+#include "displays/videobanner.h"
 #include "model/clasificacion.h"
 #include "model/coche.h"
 #include "model/copiacarrera.h"
@@ -12,6 +13,7 @@
 #include "model/vueltacorredor.h"
 #include "racewindow/datosrejilla.h"
 #include "racewindow/frmlistavueltas.h"
+#include "racewindow/frmvideobanner.h"
 #include "racewindow/graficavueltas.h"
 #include "racewindow/modelocoches.h"
 #include "racewindow/modelovueltas.h"
@@ -314,6 +316,9 @@ void TFrmListaVueltas::EmpezarCarrera(const QString &Nombre, int Clasificacion_)
     const QDateTime ahora = clock().now();
     InicioCarrera = DateTimeToDias(ahora);
     Clasificacion = Clasificacion_ != 0;
+    // Both sources start their races here, so the scoreboard's clock runs for either.
+    Banner->Marcador().SetTitle(Nombre);
+    Banner->Marcador().StartClock();
     ColumnaOrden = 2;
     OrdenAscendente = true;
     lCarrera->setText(Nombre);
@@ -406,8 +411,10 @@ void TFrmListaVueltas::CalcularClasificacion()
     MostrarMejorTiempo();
     OrdenarLista();
     GraficasTrasClasificacion();
-    if (Coches->Count() > 0)
+    if (Coches->Count() > 0) {
         Monitor->RepintarCapa();
+        Banner->MuestraLista();
+    }
 }
 
 void TFrmListaVueltas::NuevoCorredor(TCoche &Coche)
@@ -521,6 +528,7 @@ void TFrmListaVueltas::AnadirVuelta(TVueltaCorredor &Vuelta, bool Refrescar)
         return;
     TCoche &coche = *Vuelta.Coche;
     UltimoCoche = &coche;
+    Banner->Marcador().SetLastLapped(&coche);
     if (coche.Inicio == 0) {
         coche.Inicio = Vuelta.TiempoVuelta;
         coche.EnEspera = false;

@@ -13,6 +13,8 @@ int runListen(const QStringList &arguments);
 int runRender(const QStringList &arguments);
 // render monitor [--size WxH] --output PNG FILE: the Monitor page of the final standings.
 int renderMonitor(const QStringList &arguments);
+// render scoreboard [options] --output PNG FILE: the video scoreboard of the final standings.
+int renderScoreboard(const QStringList &arguments);
 // track make|render|sample ...: track archives of the replay, and the replay drawn headless.
 int runTrack(const QStringList &arguments);
 

@@ -20,6 +20,8 @@ void printUsage(std::FILE *stream = stderr)
         "[--output FILE]\n"
         "       quenlap-cli listen (--tarvel|--dsrouter) HOST:PORT [--once]\n"
         "       quenlap-cli render WHAT [--size WxH] --output PNG FILE\n"
+        "       quenlap-cli render scoreboard [--vertical] [--max N] [--no-diff] [--no-best] "
+        "[--no-title] [--no-legend] [--font NAME] [--font-size N] --output PNG FILE\n"
         "       quenlap-cli track make --picture PICTURE --wide W [--long L] --points POINTS.csv "
         "--output ARCHIVE.tvs\n"
         "       quenlap-cli track render [--size WxH] [--race FILE --at SECONDS] --output PNG "

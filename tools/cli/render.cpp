@@ -19,6 +19,7 @@ constexpr RenderTarget RenderTargets[] = {
     {QLatin1StringView("lapchart"), renderLapChart},
     {QLatin1StringView("positions"), renderPositions},
     {QLatin1StringView("monitor"), renderMonitor},
+    {QLatin1StringView("scoreboard"), renderScoreboard},
 };
 
 } // namespace

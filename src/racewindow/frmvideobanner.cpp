@@ -1,0 +1,386 @@
+#include "racewindow/frmvideobanner.h"
+
+#include "base/errorreporter.h"
+#include "base/global.h"
+#include "base/inifile.h"
+#include "displays/ajustesvideobanner.h"
+#include "displays/imagenesmarcador.h"
+#include "displays/videobanner.h"
+#include "displays/vistaclasificacion.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFontDialog>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+namespace quenlap {
+
+namespace {
+
+// Shows the strip centred, at its own size, and hands the mouse to its window.
+class ImagenMarcador final : public QWidget
+{
+public:
+    explicit ImagenMarcador(TFrmVideoBanner &ventana) : QWidget(&ventana), ventana(ventana)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const QImage &imagen = ventana.Marcador().Image();
+        painter.fillRect(rect(), Qt::black);
+        painter.drawImage((width() - imagen.width()) / 2, (height() - imagen.height()) / 2, imagen);
+    }
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            ventana.ImagenMousePress(event->globalPosition().toPoint());
+    }
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        ventana.ImagenMouseMove(event->globalPosition().toPoint(), event->buttons());
+    }
+
+private:
+    TFrmVideoBanner &ventana;
+};
+
+std::optional<QFont> DialogoFuente(QWidget *parent, const QFont &actual)
+{
+    bool aceptada = false;
+    const QFont fuente = QFontDialog::getFont(&aceptada, actual, parent);
+    return aceptada ? std::optional<QFont>(fuente) : std::nullopt;
+}
+
+QString DialogoTexto(QWidget *parent, const QString &titulo, const QString &etiqueta,
+                     const QString &defecto)
+{
+    bool aceptado = false;
+    const QString texto =
+        QInputDialog::getText(parent, titulo, etiqueta, QLineEdit::Normal, defecto, &aceptado);
+    return aceptado ? texto : defecto;
+}
+
+QAction *Marca(QMenu *menu, bool marcada)
+{
+    QAction *accion = menu->addAction(QString());
+    accion->setCheckable(true);
+    accion->setChecked(marcada);
+    return accion;
+}
+
+} // namespace
+
+TFrmVideoBanner::TFrmVideoBanner(const Clock &clock, std::unique_ptr<VistaClasificacion> carrera,
+                                 QWidget *centro)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), PedirFuente(DialogoFuente),
+      PedirTexto(DialogoTexto), carrera(std::move(carrera)), centro(centro)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    resize(794, 166);
+    fuenteDialogo = QFont(QStringLiteral("Calibri"));
+    fuenteDialogo.setPointSize(16);
+    imagen = new ImagenMarcador(*this);
+    CrearMenu();
+    retranslateUi();
+
+    marcador = std::make_unique<TVideoBanner>(clock, fuenteDialogo);
+    marcador->RaceWindow = this->carrera.get();
+    marcador->ClockPicture = PintarRelojParado;
+    marcador->LogoPicture = PintarLogoPropio;
+    marcador->onResize = [this](const QSize &tamano) {
+        imagen->resize(tamano);
+        resize(tamano);
+    };
+    marcador->onChange = [this] { imagen->update(); };
+    AplicarPrimerPlano();
+    AplicarFuente(0);
+    marcador->onResize(marcador->Image().size());
+}
+
+TFrmVideoBanner::~TFrmVideoBanner()
+{
+    ErrorReporter::guard([this] { GuardarAjustes(); });
+}
+
+void TFrmVideoBanner::CrearMenu()
+{
+    PopupMenu2 = new QMenu(this);
+    Setfont1 = PopupMenu2->addAction(QString(), this, &TFrmVideoBanner::Setfont1Click);
+    AumentarFont = PopupMenu2->addAction(QString(), this, [this] { AplicarFuente(1); });
+    DisminuirFont = PopupMenu2->addAction(QString(), this, [this] { AplicarFuente(-1); });
+    PopupMenu2->addSeparator();
+    Primerplano1 = Marca(PopupMenu2, false);
+    Marco1 = Marca(PopupMenu2, false);
+    PopupMenu2->addSeparator();
+    Tamao1 = PopupMenu2->addAction(QString(), this, &TFrmVideoBanner::Tamao1Click);
+    aA1 = PopupMenu2->addMenu(QString());
+    MuestraDiff1 = Marca(aA1, true);
+    MejorVuelta1 = Marca(aA1, true);
+    Titulo1 = Marca(aA1, true);
+    Leyenda1 = Marca(aA1, true);
+    Vertical1 = Marca(PopupMenu2, false);
+
+    const auto alPulsar = [this](QAction *accion, void (TFrmVideoBanner::*manejador)()) {
+        connect(accion, &QAction::triggered, this, [this, manejador] {
+            ErrorReporter::guard([this, manejador] { (this->*manejador)(); });
+        });
+    };
+    alPulsar(Primerplano1, &TFrmVideoBanner::Primerplano1Click);
+    alPulsar(Marco1, &TFrmVideoBanner::Marco1Click);
+    alPulsar(MuestraDiff1, &TFrmVideoBanner::MuestraDiff1Click);
+    alPulsar(MejorVuelta1, &TFrmVideoBanner::MejorVuelta1Click);
+    alPulsar(Titulo1, &TFrmVideoBanner::Titulo1Click);
+    alPulsar(Leyenda1, &TFrmVideoBanner::Leyenda1Click);
+    alPulsar(Vertical1, &TFrmVideoBanner::Vertical1Click);
+
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &punto) { PopupMenu2->popup(mapToGlobal(punto)); });
+}
+
+void TFrmVideoBanner::retranslateUi()
+{
+    setWindowTitle(tr("Video ScoreBoard"));
+    Setfont1->setText(tr("&Tipo de letra ..."));
+    AumentarFont->setText(tr("Aumentar Ctrl +"));
+    DisminuirFont->setText(tr("Disminuir Ctrl -"));
+    Primerplano1->setText(tr("&Primer plano"));
+    Marco1->setText(tr("Marco"));
+    Tamao1->setText(tr("Tamaño ..."));
+    aA1->setTitle(tr("Mostrar"));
+    MuestraDiff1->setText(tr("Diferencia"));
+    MejorVuelta1->setText(tr("Mejor vuelta"));
+    Titulo1->setText(tr("Titulo"));
+    Leyenda1->setText(tr("&Leyenda"));
+    Vertical1->setText(tr("&Vertical"));
+}
+
+void TFrmVideoBanner::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}
+
+void TFrmVideoBanner::MuestraLista()
+{
+    listaRecibida = true;
+    if (isVisible())
+        marcador->Redraw(carrera.get());
+}
+
+TAjustesVideoBanner TFrmVideoBanner::AjustesActuales() const
+{
+    TAjustesVideoBanner ajustes;
+    ajustes.NumeroPilotos = marcador->MaxCompetitors;
+    ajustes.MuestraDiff = marcador->GetShowDiff();
+    ajustes.MuestraBest = marcador->GetShowBest();
+    ajustes.MuestraTitulo = marcador->ShowTitle;
+    ajustes.MuestraLeyenda = marcador->GetShowLegend();
+    ajustes.Vertical = marcador->GetVertical();
+    ajustes.FontSize = fuenteDialogo.pointSize();
+    ajustes.FontName = fuenteDialogo.family();
+    return ajustes;
+}
+
+void TFrmVideoBanner::LeerAjustes(const IniFile &ini)
+{
+    TAjustesVideoBanner ajustes = AjustesActuales();
+    ajustes.Leer(ini);
+    marcador->MaxCompetitors = ajustes.NumeroPilotos;
+    marcador->SetShowDiff(ajustes.MuestraDiff);
+    marcador->SetShowBest(ajustes.MuestraBest);
+    marcador->ShowTitle = ajustes.MuestraTitulo;
+    marcador->SetShowLegend(ajustes.MuestraLeyenda);
+    marcador->SetVertical(ajustes.Vertical);
+    fuenteDialogo.setPointSize(std::max(TamanoMinimo, ajustes.FontSize));
+    fuenteDialogo.setFamily(ajustes.FontName);
+    if (!ajustes.Logo.isEmpty())
+        CargarLogo(ajustes.Logo);
+    AplicarFuente(0);
+    PonerMarcas();
+}
+
+void TFrmVideoBanner::GuardarAjustes() const
+{
+    IniFile ini(RutaTarvelIni());
+    AjustesActuales().Escribir(ini);
+}
+
+void TFrmVideoBanner::PonerMarcas()
+{
+    MuestraDiff1->setChecked(marcador->GetShowDiff());
+    Vertical1->setChecked(marcador->GetVertical());
+    MejorVuelta1->setChecked(marcador->GetShowBest());
+    Titulo1->setChecked(marcador->ShowTitle);
+    Leyenda1->setChecked(marcador->GetShowLegend());
+}
+
+void TFrmVideoBanner::CargarLogo(const QString &fichero)
+{
+    QImage cargado;
+    if (!cargado.load(fichero))
+        return;
+    Logo = cargado;
+    marcador->LogoPicture = ImagenEstirada(Logo);
+}
+
+void TFrmVideoBanner::AplicarFuente(int d)
+{
+    fuenteDialogo.setPointSize(std::max(TamanoMinimo, fuenteDialogo.pointSize() + d));
+    marcador->SetFont(fuenteDialogo);
+}
+
+void TFrmVideoBanner::CambiarBandera(Qt::WindowType bandera, bool activa)
+{
+    if (windowFlags().testFlag(bandera) == activa)
+        return;
+    // Changing a flag hides a shown window.
+    const bool visible = isVisible();
+    setWindowFlag(bandera, activa);
+    if (visible)
+        show();
+}
+
+void TFrmVideoBanner::AplicarPrimerPlano()
+{
+    CambiarBandera(Qt::WindowStaysOnTopHint, Primerplano1->isChecked());
+}
+
+void TFrmVideoBanner::Primerplano1Click()
+{
+    AplicarPrimerPlano();
+}
+
+void TFrmVideoBanner::Marco1Click()
+{
+    CambiarBandera(Qt::FramelessWindowHint, !Marco1->isChecked());
+}
+
+void TFrmVideoBanner::Setfont1Click()
+{
+    const std::optional<QFont> elegida = PedirFuente(this, marcador->BannerFont());
+    if (!elegida)
+        return;
+    fuenteDialogo = *elegida;
+    AplicarFuente(0);
+}
+
+void TFrmVideoBanner::Tamao1Click()
+{
+    const QString respuesta = PedirTexto(this, tr("Tamaño del marcador"), tr("Número de pilotos"),
+                                         QString::number(marcador->MaxCompetitors));
+    bool valido = false;
+    const int numero = respuesta.trimmed().toInt(&valido);
+    marcador->MaxCompetitors = valido ? numero : 0;
+    marcador->Layout();
+    marcador->Redraw();
+}
+
+void TFrmVideoBanner::MuestraDiff1Click()
+{
+    marcador->SetShowDiff(!marcador->GetShowDiff());
+    MuestraDiff1->setChecked(marcador->GetShowDiff());
+}
+
+void TFrmVideoBanner::MejorVuelta1Click()
+{
+    marcador->SetShowBest(!marcador->GetShowBest());
+    MejorVuelta1->setChecked(marcador->GetShowBest());
+}
+
+void TFrmVideoBanner::Titulo1Click()
+{
+    marcador->ShowTitle = !marcador->ShowTitle;
+    Titulo1->setChecked(marcador->ShowTitle);
+    marcador->Layout();
+}
+
+void TFrmVideoBanner::Leyenda1Click()
+{
+    marcador->SetShowLegend(!marcador->GetShowLegend());
+    Leyenda1->setChecked(marcador->GetShowLegend());
+}
+
+void TFrmVideoBanner::Vertical1Click()
+{
+    marcador->SetVertical(!marcador->GetVertical());
+    Vertical1->setChecked(marcador->GetVertical());
+}
+
+void TFrmVideoBanner::ColocarArriba(int nuevaArriba)
+{
+    arriba = nuevaArriba;
+    if (mostrada)
+        move(x(), nuevaArriba);
+}
+
+void TFrmVideoBanner::ImagenMousePress(const QPoint &global)
+{
+    inicioArrastre = global;
+    posicionInicial = pos();
+}
+
+void TFrmVideoBanner::ImagenMouseMove(const QPoint &global, Qt::MouseButtons botones)
+{
+    if (!botones.testFlag(Qt::LeftButton) || !inicioArrastre)
+        return;
+    // The window system moves the window itself where it can; elsewhere it follows the mouse.
+    if (windowHandle() && windowHandle()->startSystemMove()) {
+        inicioArrastre.reset();
+        return;
+    }
+    move(posicionInicial + global - *inicioArrastre);
+}
+
+void TFrmVideoBanner::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modificadores = event->modifiers() & ~Qt::KeypadModifier;
+    if (modificadores == Qt::ControlModifier) {
+        // Ctrl and the plus key: on keyboards where plus shares its key with "=", unshifted.
+        if (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Equal) {
+            AplicarFuente(1);
+            return;
+        }
+        if (event->key() == Qt::Key_Minus) {
+            AplicarFuente(-1);
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TFrmVideoBanner::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    hide();
+}
+
+void TFrmVideoBanner::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!mostrada) {
+        mostrada = true;
+        const QWidget *sobre = centro ? centro->window() : nullptr;
+        const QRect zona =
+            sobre ? sobre->frameGeometry() : (screen() ? screen()->availableGeometry() : QRect());
+        const QPoint centrado = zona.center() - QPoint(width() / 2, height() / 2);
+        move(centrado.x(), arriba.value_or(centrado.y()));
+    }
+    if (listaRecibida)
+        marcador->Redraw(carrera.get());
+}
+
+} // namespace quenlap

@@ -222,6 +222,10 @@
         <source>Servidor DSRouter</source>
         <translation>Server DSRouter</translation>
     </message>
+    <message>
+        <source>&amp;Banner</source>
+        <translation>&amp;Banner</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmSAPI5</name>
@@ -319,6 +323,69 @@
     <message>
         <source>Todos los archivos (*.*)</source>
         <translation>Všechny soubory (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmVideoBanner</name>
+    <message>
+        <source>Video ScoreBoard</source>
+        <translation>Výsledková tabule pro video</translation>
+    </message>
+    <message>
+        <source>&amp;Tipo de letra ...</source>
+        <translation>&amp;Písmo ...</translation>
+    </message>
+    <message>
+        <source>Aumentar Ctrl +</source>
+        <translation>Zvětšit Ctrl +</translation>
+    </message>
+    <message>
+        <source>Disminuir Ctrl -</source>
+        <translation>Zmenšit Ctrl -</translation>
+    </message>
+    <message>
+        <source>&amp;Primer plano</source>
+        <translation>Vždy &amp;navrchu</translation>
+    </message>
+    <message>
+        <source>Marco</source>
+        <translation>Rámeček</translation>
+    </message>
+    <message>
+        <source>Tamaño ...</source>
+        <translation>Velikost ...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Zobrazit</translation>
+    </message>
+    <message>
+        <source>Diferencia</source>
+        <translation>Ztráta</translation>
+    </message>
+    <message>
+        <source>Mejor vuelta</source>
+        <translation>Nejlepší kolo</translation>
+    </message>
+    <message>
+        <source>Titulo</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>&amp;Leyenda</source>
+        <translation>&amp;Legenda</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical</source>
+        <translation>&amp;Svisle</translation>
+    </message>
+    <message>
+        <source>Tamaño del marcador</source>
+        <translation>Velikost tabule</translation>
+    </message>
+    <message>
+        <source>Número de pilotos</source>
+        <translation>Počet jezdců</translation>
     </message>
 </context>
 <context>

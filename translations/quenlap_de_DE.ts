@@ -222,6 +222,10 @@
         <source>Servidor DSRouter</source>
         <translation>DSRouter-Server</translation>
     </message>
+    <message>
+        <source>&amp;Banner</source>
+        <translation>&amp;Banner</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmSAPI5</name>
@@ -319,6 +323,69 @@
     <message>
         <source>Todos los archivos (*.*)</source>
         <translation>Alle Dateien (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmVideoBanner</name>
+    <message>
+        <source>Video ScoreBoard</source>
+        <translation>Video-Anzeigetafel</translation>
+    </message>
+    <message>
+        <source>&amp;Tipo de letra ...</source>
+        <translation>&amp;Schriftart ...</translation>
+    </message>
+    <message>
+        <source>Aumentar Ctrl +</source>
+        <translation>Größer Strg +</translation>
+    </message>
+    <message>
+        <source>Disminuir Ctrl -</source>
+        <translation>Kleiner Strg -</translation>
+    </message>
+    <message>
+        <source>&amp;Primer plano</source>
+        <translation>&amp;Immer im Vordergrund</translation>
+    </message>
+    <message>
+        <source>Marco</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>Tamaño ...</source>
+        <translation>Größe ...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Diferencia</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>Mejor vuelta</source>
+        <translation>Beste Runde</translation>
+    </message>
+    <message>
+        <source>Titulo</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>&amp;Leyenda</source>
+        <translation>&amp;Legende</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical</source>
+        <translation>&amp;Vertikal</translation>
+    </message>
+    <message>
+        <source>Tamaño del marcador</source>
+        <translation>Größe der Anzeigetafel</translation>
+    </message>
+    <message>
+        <source>Número de pilotos</source>
+        <translation>Anzahl Fahrer</translation>
     </message>
 </context>
 <context>

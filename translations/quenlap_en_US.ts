@@ -230,6 +230,10 @@
         <source>Servidor DSRouter</source>
         <translation>DSRouter server</translation>
     </message>
+    <message>
+        <source>&amp;Banner</source>
+        <translation>&amp;Banner</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmSAPI5</name>
@@ -327,6 +331,69 @@
     <message>
         <source>Todos los archivos (*.*)</source>
         <translation>All files (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmVideoBanner</name>
+    <message>
+        <source>Video ScoreBoard</source>
+        <translation>Video ScoreBoard</translation>
+    </message>
+    <message>
+        <source>&amp;Tipo de letra ...</source>
+        <translation>&amp;Font ...</translation>
+    </message>
+    <message>
+        <source>Aumentar Ctrl +</source>
+        <translation>Larger Ctrl +</translation>
+    </message>
+    <message>
+        <source>Disminuir Ctrl -</source>
+        <translation>Smaller Ctrl -</translation>
+    </message>
+    <message>
+        <source>&amp;Primer plano</source>
+        <translation>Always on &amp;top</translation>
+    </message>
+    <message>
+        <source>Marco</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Tamaño ...</source>
+        <translation>Size ...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Diferencia</source>
+        <translation>Gap</translation>
+    </message>
+    <message>
+        <source>Mejor vuelta</source>
+        <translation>Best lap</translation>
+    </message>
+    <message>
+        <source>Titulo</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>&amp;Leyenda</source>
+        <translation>&amp;Legend</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical</source>
+        <translation>&amp;Vertical</translation>
+    </message>
+    <message>
+        <source>Tamaño del marcador</source>
+        <translation>Scoreboard size</translation>
+    </message>
+    <message>
+        <source>Número de pilotos</source>
+        <translation>Number of drivers</translation>
     </message>
 </context>
 <context>

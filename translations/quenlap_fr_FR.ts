@@ -222,6 +222,10 @@
         <source>Servidor DSRouter</source>
         <translation>Serveur DSRouter</translation>
     </message>
+    <message>
+        <source>&amp;Banner</source>
+        <translation>&amp;Bandeau</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmSAPI5</name>
@@ -319,6 +323,69 @@
     <message>
         <source>Todos los archivos (*.*)</source>
         <translation>Tous les fichiers (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmVideoBanner</name>
+    <message>
+        <source>Video ScoreBoard</source>
+        <translation>Tableau d&apos;affichage vidéo</translation>
+    </message>
+    <message>
+        <source>&amp;Tipo de letra ...</source>
+        <translation>P&amp;olice ...</translation>
+    </message>
+    <message>
+        <source>Aumentar Ctrl +</source>
+        <translation>Agrandir Ctrl +</translation>
+    </message>
+    <message>
+        <source>Disminuir Ctrl -</source>
+        <translation>Réduire Ctrl -</translation>
+    </message>
+    <message>
+        <source>&amp;Primer plano</source>
+        <translation>&amp;Premier plan</translation>
+    </message>
+    <message>
+        <source>Marco</source>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>Tamaño ...</source>
+        <translation>Taille ...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Diferencia</source>
+        <translation>Écart</translation>
+    </message>
+    <message>
+        <source>Mejor vuelta</source>
+        <translation>Meilleur tour</translation>
+    </message>
+    <message>
+        <source>Titulo</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>&amp;Leyenda</source>
+        <translation>&amp;Légende</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical</source>
+        <translation>&amp;Vertical</translation>
+    </message>
+    <message>
+        <source>Tamaño del marcador</source>
+        <translation>Taille du tableau</translation>
+    </message>
+    <message>
+        <source>Número de pilotos</source>
+        <translation>Nombre de pilotes</translation>
     </message>
 </context>
 <context>

@@ -222,6 +222,10 @@
         <source>Servidor DSRouter</source>
         <translation>Server DSRouter</translation>
     </message>
+    <message>
+        <source>&amp;Banner</source>
+        <translation>&amp;Banner</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmSAPI5</name>
@@ -319,6 +323,69 @@
     <message>
         <source>Todos los archivos (*.*)</source>
         <translation>Tutti i file (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmVideoBanner</name>
+    <message>
+        <source>Video ScoreBoard</source>
+        <translation>Tabellone video</translation>
+    </message>
+    <message>
+        <source>&amp;Tipo de letra ...</source>
+        <translation>&amp;Carattere ...</translation>
+    </message>
+    <message>
+        <source>Aumentar Ctrl +</source>
+        <translation>Ingrandisci Ctrl +</translation>
+    </message>
+    <message>
+        <source>Disminuir Ctrl -</source>
+        <translation>Riduci Ctrl -</translation>
+    </message>
+    <message>
+        <source>&amp;Primer plano</source>
+        <translation>&amp;Primo piano</translation>
+    </message>
+    <message>
+        <source>Marco</source>
+        <translation>Cornice</translation>
+    </message>
+    <message>
+        <source>Tamaño ...</source>
+        <translation>Dimensione ...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>Diferencia</source>
+        <translation>Distacco</translation>
+    </message>
+    <message>
+        <source>Mejor vuelta</source>
+        <translation>Miglior giro</translation>
+    </message>
+    <message>
+        <source>Titulo</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>&amp;Leyenda</source>
+        <translation>&amp;Legenda</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical</source>
+        <translation>&amp;Verticale</translation>
+    </message>
+    <message>
+        <source>Tamaño del marcador</source>
+        <translation>Dimensione del tabellone</translation>
+    </message>
+    <message>
+        <source>Número de pilotos</source>
+        <translation>Numero di piloti</translation>
     </message>
 </context>
 <context>

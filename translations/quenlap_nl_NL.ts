@@ -222,6 +222,10 @@
         <source>Servidor DSRouter</source>
         <translation>DSRouter-server</translation>
     </message>
+    <message>
+        <source>&amp;Banner</source>
+        <translation>&amp;Banner</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmSAPI5</name>
@@ -319,6 +323,69 @@
     <message>
         <source>Todos los archivos (*.*)</source>
         <translation>Alle bestanden (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmVideoBanner</name>
+    <message>
+        <source>Video ScoreBoard</source>
+        <translation>Video-scorebord</translation>
+    </message>
+    <message>
+        <source>&amp;Tipo de letra ...</source>
+        <translation>&amp;Lettertype ...</translation>
+    </message>
+    <message>
+        <source>Aumentar Ctrl +</source>
+        <translation>Groter Ctrl +</translation>
+    </message>
+    <message>
+        <source>Disminuir Ctrl -</source>
+        <translation>Kleiner Ctrl -</translation>
+    </message>
+    <message>
+        <source>&amp;Primer plano</source>
+        <translation>&amp;Altijd bovenop</translation>
+    </message>
+    <message>
+        <source>Marco</source>
+        <translation>Kader</translation>
+    </message>
+    <message>
+        <source>Tamaño ...</source>
+        <translation>Grootte ...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Tonen</translation>
+    </message>
+    <message>
+        <source>Diferencia</source>
+        <translation>Verschil</translation>
+    </message>
+    <message>
+        <source>Mejor vuelta</source>
+        <translation>Snelste ronde</translation>
+    </message>
+    <message>
+        <source>Titulo</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>&amp;Leyenda</source>
+        <translation>&amp;Legenda</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical</source>
+        <translation>&amp;Verticaal</translation>
+    </message>
+    <message>
+        <source>Tamaño del marcador</source>
+        <translation>Grootte van het scorebord</translation>
+    </message>
+    <message>
+        <source>Número de pilotos</source>
+        <translation>Aantal coureurs</translation>
     </message>
 </context>
 <context>

@@ -222,6 +222,10 @@
         <source>Servidor DSRouter</source>
         <translation>Servidor DSRouter</translation>
     </message>
+    <message>
+        <source>&amp;Banner</source>
+        <translation>&amp;Banner</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmSAPI5</name>
@@ -319,6 +323,69 @@
     <message>
         <source>Todos los archivos (*.*)</source>
         <translation>Todos os ficheiros (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmVideoBanner</name>
+    <message>
+        <source>Video ScoreBoard</source>
+        <translation>Marcador de vídeo</translation>
+    </message>
+    <message>
+        <source>&amp;Tipo de letra ...</source>
+        <translation>&amp;Tipo de letra ...</translation>
+    </message>
+    <message>
+        <source>Aumentar Ctrl +</source>
+        <translation>Aumentar Ctrl +</translation>
+    </message>
+    <message>
+        <source>Disminuir Ctrl -</source>
+        <translation>Diminuir Ctrl -</translation>
+    </message>
+    <message>
+        <source>&amp;Primer plano</source>
+        <translation>&amp;Primeiro plano</translation>
+    </message>
+    <message>
+        <source>Marco</source>
+        <translation>Moldura</translation>
+    </message>
+    <message>
+        <source>Tamaño ...</source>
+        <translation>Tamanho ...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Diferencia</source>
+        <translation>Diferença</translation>
+    </message>
+    <message>
+        <source>Mejor vuelta</source>
+        <translation>Melhor volta</translation>
+    </message>
+    <message>
+        <source>Titulo</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>&amp;Leyenda</source>
+        <translation>&amp;Legenda</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical</source>
+        <translation>&amp;Vertical</translation>
+    </message>
+    <message>
+        <source>Tamaño del marcador</source>
+        <translation>Tamanho do marcador</translation>
+    </message>
+    <message>
+        <source>Número de pilotos</source>
+        <translation>Número de pilotos</translation>
     </message>
 </context>
 <context>

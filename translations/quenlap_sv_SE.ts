@@ -222,6 +222,10 @@
         <source>Servidor DSRouter</source>
         <translation>DSRouter-server</translation>
     </message>
+    <message>
+        <source>&amp;Banner</source>
+        <translation>&amp;Banner</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmSAPI5</name>
@@ -319,6 +323,69 @@
     <message>
         <source>Todos los archivos (*.*)</source>
         <translation>Alla filer (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmVideoBanner</name>
+    <message>
+        <source>Video ScoreBoard</source>
+        <translation>Videoresultattavla</translation>
+    </message>
+    <message>
+        <source>&amp;Tipo de letra ...</source>
+        <translation>&amp;Teckensnitt ...</translation>
+    </message>
+    <message>
+        <source>Aumentar Ctrl +</source>
+        <translation>Större Ctrl +</translation>
+    </message>
+    <message>
+        <source>Disminuir Ctrl -</source>
+        <translation>Mindre Ctrl -</translation>
+    </message>
+    <message>
+        <source>&amp;Primer plano</source>
+        <translation>&amp;Alltid överst</translation>
+    </message>
+    <message>
+        <source>Marco</source>
+        <translation>Ram</translation>
+    </message>
+    <message>
+        <source>Tamaño ...</source>
+        <translation>Storlek ...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Visa</translation>
+    </message>
+    <message>
+        <source>Diferencia</source>
+        <translation>Avstånd</translation>
+    </message>
+    <message>
+        <source>Mejor vuelta</source>
+        <translation>Bästa varv</translation>
+    </message>
+    <message>
+        <source>Titulo</source>
+        <translation>Rubrik</translation>
+    </message>
+    <message>
+        <source>&amp;Leyenda</source>
+        <translation>&amp;Förklaring</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical</source>
+        <translation>&amp;Vertikal</translation>
+    </message>
+    <message>
+        <source>Tamaño del marcador</source>
+        <translation>Resultattavlans storlek</translation>
+    </message>
+    <message>
+        <source>Número de pilotos</source>
+        <translation>Antal förare</translation>
     </message>
 </context>
 <context>

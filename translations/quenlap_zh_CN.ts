@@ -222,6 +222,10 @@
         <source>Servidor DSRouter</source>
         <translation>DSRouter 服务器</translation>
     </message>
+    <message>
+        <source>&amp;Banner</source>
+        <translation>横幅(&amp;B)</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmSAPI5</name>
@@ -319,6 +323,69 @@
     <message>
         <source>Todos los archivos (*.*)</source>
         <translation>所有文件 (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmVideoBanner</name>
+    <message>
+        <source>Video ScoreBoard</source>
+        <translation>视频记分牌</translation>
+    </message>
+    <message>
+        <source>&amp;Tipo de letra ...</source>
+        <translation>字体(&amp;F) ...</translation>
+    </message>
+    <message>
+        <source>Aumentar Ctrl +</source>
+        <translation>放大 Ctrl +</translation>
+    </message>
+    <message>
+        <source>Disminuir Ctrl -</source>
+        <translation>缩小 Ctrl -</translation>
+    </message>
+    <message>
+        <source>&amp;Primer plano</source>
+        <translation>总在最前(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Marco</source>
+        <translation>边框</translation>
+    </message>
+    <message>
+        <source>Tamaño ...</source>
+        <translation>大小 ...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>Diferencia</source>
+        <translation>差距</translation>
+    </message>
+    <message>
+        <source>Mejor vuelta</source>
+        <translation>最快圈</translation>
+    </message>
+    <message>
+        <source>Titulo</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>&amp;Leyenda</source>
+        <translation>图例(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical</source>
+        <translation>竖排(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Tamaño del marcador</source>
+        <translation>记分牌大小</translation>
+    </message>
+    <message>
+        <source>Número de pilotos</source>
+        <translation>车手人数</translation>
     </message>
 </context>
 <context>

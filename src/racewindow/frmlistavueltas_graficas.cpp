@@ -23,7 +23,8 @@ void TFrmListaVueltas::CrearGraficas()
                              std::make_unique<VistaRejilla>(Rejilla()), clock(), Panel2);
     layout->addWidget(G);
     Panel3->show();
-    MostrarPista(false);
+    // The track settings were read before the chart existed: keep the replay as they left it.
+    MostrarPista(!PanelTrack->isHidden());
     // The list takes what the chart's first height leaves.
     Splitter1->setStretchFactor(1, 0);
 

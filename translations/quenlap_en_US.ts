@@ -29,6 +29,39 @@
     </message>
 </context>
 <context>
+    <name>TAjustesMonitor</name>
+    <message>
+        <source>El color &quot;%1&quot; de [%2] %3 no es válido; se usa %4</source>
+        <translation>Color &quot;%1&quot; in [%2] %3 is not valid; using %4</translation>
+    </message>
+    <message>
+        <source>No se puede cargar el fondo del monitor %1</source>
+        <translation>Cannot load the monitor background %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFranjaMonitor</name>
+    <message>
+        <source>TIEMPO</source>
+        <translation>TIME</translation>
+    </message>
+    <message>
+        <source>VUELTAS</source>
+        <translation>LAPS</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TCarreraDSRouter</name>
+    <message>
+        <source>Vuelta rápida: </source>
+        <translation>Fastest lap: </translation>
+    </message>
+    <message>
+        <source>Primera posición: </source>
+        <translation>Leader: </translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TFrmListaVueltas</name>
     <message>
         <source>Corredores</source>
@@ -197,6 +230,10 @@
         <source>Servidor DSRouter</source>
         <translation>DSRouter server</translation>
     </message>
+    <message>
+        <source>&amp;Banner</source>
+        <translation>&amp;Banner</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmSAPI5</name>
@@ -258,6 +295,131 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TFrmTrackOptions</name>
+    <message>
+        <source>Pistaro - Opciones</source>
+        <translation>Pistaro - Options</translation>
+    </message>
+    <message>
+        <source>Activar Kine&amp;tra®</source>
+        <translation>Enable &amp;Kinetra®</translation>
+    </message>
+    <message>
+        <source>Mostrar &amp;trazado</source>
+        <translation>Show &amp;path</translation>
+    </message>
+    <message>
+        <source>&amp;F.P.S.</source>
+        <translation>&amp;F.P.S.</translation>
+    </message>
+    <message>
+        <source>&amp;Pista</source>
+        <translation>&amp;Track</translation>
+    </message>
+    <message>
+        <source>&amp;Velocidad</source>
+        <translation>&amp;Speed</translation>
+    </message>
+    <message>
+        <source>&amp;Cerrar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Tarvel Track Simulator (*.tvs)</source>
+        <translation>Tarvel Track Simulator (*.tvs)</translation>
+    </message>
+    <message>
+        <source>Todos los archivos (*.*)</source>
+        <translation>All files (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmVideoBanner</name>
+    <message>
+        <source>Video ScoreBoard</source>
+        <translation>Video ScoreBoard</translation>
+    </message>
+    <message>
+        <source>&amp;Tipo de letra ...</source>
+        <translation>&amp;Font ...</translation>
+    </message>
+    <message>
+        <source>Aumentar Ctrl +</source>
+        <translation>Larger Ctrl +</translation>
+    </message>
+    <message>
+        <source>Disminuir Ctrl -</source>
+        <translation>Smaller Ctrl -</translation>
+    </message>
+    <message>
+        <source>&amp;Primer plano</source>
+        <translation>Always on &amp;top</translation>
+    </message>
+    <message>
+        <source>Marco</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Tamaño ...</source>
+        <translation>Size ...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Diferencia</source>
+        <translation>Gap</translation>
+    </message>
+    <message>
+        <source>Mejor vuelta</source>
+        <translation>Best lap</translation>
+    </message>
+    <message>
+        <source>Titulo</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>&amp;Leyenda</source>
+        <translation>&amp;Legend</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical</source>
+        <translation>&amp;Vertical</translation>
+    </message>
+    <message>
+        <source>Tamaño del marcador</source>
+        <translation>Scoreboard size</translation>
+    </message>
+    <message>
+        <source>Número de pilotos</source>
+        <translation>Number of drivers</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TGraficaVueltas</name>
+    <message>
+        <source>Vueltas</source>
+        <translation>Laps</translation>
+    </message>
+    <message>
+        <source>Zoom = rueda; Desplazar = arrastrar; Reset = doble clic</source>
+        <translation>Zoom = wheel; Pan = drag; Reset = double-click</translation>
+    </message>
+    <message>
+        <source>&amp;Mostrar tiempos medios</source>
+        <translation>&amp;Show mean times</translation>
+    </message>
+    <message>
+        <source>&amp;Todos</source>
+        <translation>&amp;All</translation>
+    </message>
+    <message>
+        <source>&amp;Ninguno</source>
+        <translation>&amp;None</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TModeloCoches</name>
     <message>
         <source>N</source>
@@ -305,6 +467,60 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TPaginaLog</name>
+    <message>
+        <source>Copiar log del coche</source>
+        <translation>Copy car log</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TPaginaMonitor</name>
+    <message>
+        <source>Posició&amp;n</source>
+        <translation>&amp;Position</translation>
+    </message>
+    <message>
+        <source>&amp;Número</source>
+        <translation>&amp;Number</translation>
+    </message>
+    <message>
+        <source>&amp;Piloto</source>
+        <translation>&amp;Driver</translation>
+    </message>
+    <message>
+        <source>&amp;Vueltas</source>
+        <translation>&amp;Laps</translation>
+    </message>
+    <message>
+        <source>&amp;Tiempo Total</source>
+        <translation>&amp;Total time</translation>
+    </message>
+    <message>
+        <source>&amp;Dif. siguiente</source>
+        <translation>&amp;Interval</translation>
+    </message>
+    <message>
+        <source>Dif Pr&amp;imero</source>
+        <translation>&amp;Gap to leader</translation>
+    </message>
+    <message>
+        <source>Tiempo &amp;Ultima</source>
+        <translation>L&amp;ast lap</translation>
+    </message>
+    <message>
+        <source>Tiempo &amp;Mejor</source>
+        <translation>&amp;Best lap</translation>
+    </message>
+    <message>
+        <source>Tiempo Medi&amp;o</source>
+        <translation>&amp;Mean lap</translation>
+    </message>
+    <message>
+        <source>&amp;Estimación</source>
+        <translation>&amp;Estimate</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TPanelCalidad</name>
     <message>
         <source>Muy buena (&lt;min+          seg.)</source>
@@ -321,6 +537,29 @@
     <message>
         <source>Muy mala (&gt;min *          seg.)</source>
         <translation>Very bad (&gt;min *          sec.)</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TPanelPista</name>
+    <message>
+        <source>&amp;Opciones</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Play</translation>
+    </message>
+    <message>
+        <source>Pa&amp;use</source>
+        <translation>Pa&amp;use</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stop</translation>
+    </message>
+    <message>
+        <source>Error conectando con Tarvel</source>
+        <translation>Error connecting to Tarvel</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,39 @@
     </message>
 </context>
 <context>
+    <name>TAjustesMonitor</name>
+    <message>
+        <source>El color &quot;%1&quot; de [%2] %3 no es válido; se usa %4</source>
+        <translation>La couleur &quot;%1&quot; de [%2] %3 n&apos;est pas valide ; %4 est utilisée</translation>
+    </message>
+    <message>
+        <source>No se puede cargar el fondo del monitor %1</source>
+        <translation>Impossible de charger le fond du moniteur %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFranjaMonitor</name>
+    <message>
+        <source>TIEMPO</source>
+        <translation>TEMPS</translation>
+    </message>
+    <message>
+        <source>VUELTAS</source>
+        <translation>TOURS</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TCarreraDSRouter</name>
+    <message>
+        <source>Vuelta rápida: </source>
+        <translation>Meilleur tour : </translation>
+    </message>
+    <message>
+        <source>Primera posición: </source>
+        <translation>En tête : </translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TFrmListaVueltas</name>
     <message>
         <source>Corredores</source>
@@ -189,6 +222,10 @@
         <source>Servidor DSRouter</source>
         <translation>Serveur DSRouter</translation>
     </message>
+    <message>
+        <source>&amp;Banner</source>
+        <translation>&amp;Bandeau</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmSAPI5</name>
@@ -250,6 +287,131 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TFrmTrackOptions</name>
+    <message>
+        <source>Pistaro - Opciones</source>
+        <translation>Pistaro - Options</translation>
+    </message>
+    <message>
+        <source>Activar Kine&amp;tra®</source>
+        <translation>Activer &amp;Kinetra®</translation>
+    </message>
+    <message>
+        <source>Mostrar &amp;trazado</source>
+        <translation>Afficher le &amp;tracé</translation>
+    </message>
+    <message>
+        <source>&amp;F.P.S.</source>
+        <translation>&amp;F.P.S.</translation>
+    </message>
+    <message>
+        <source>&amp;Pista</source>
+        <translation>&amp;Piste</translation>
+    </message>
+    <message>
+        <source>&amp;Velocidad</source>
+        <translation>&amp;Vitesse</translation>
+    </message>
+    <message>
+        <source>&amp;Cerrar</source>
+        <translation>Fer&amp;mer</translation>
+    </message>
+    <message>
+        <source>Tarvel Track Simulator (*.tvs)</source>
+        <translation>Tarvel Track Simulator (*.tvs)</translation>
+    </message>
+    <message>
+        <source>Todos los archivos (*.*)</source>
+        <translation>Tous les fichiers (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmVideoBanner</name>
+    <message>
+        <source>Video ScoreBoard</source>
+        <translation>Tableau d&apos;affichage vidéo</translation>
+    </message>
+    <message>
+        <source>&amp;Tipo de letra ...</source>
+        <translation>P&amp;olice ...</translation>
+    </message>
+    <message>
+        <source>Aumentar Ctrl +</source>
+        <translation>Agrandir Ctrl +</translation>
+    </message>
+    <message>
+        <source>Disminuir Ctrl -</source>
+        <translation>Réduire Ctrl -</translation>
+    </message>
+    <message>
+        <source>&amp;Primer plano</source>
+        <translation>&amp;Premier plan</translation>
+    </message>
+    <message>
+        <source>Marco</source>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>Tamaño ...</source>
+        <translation>Taille ...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Diferencia</source>
+        <translation>Écart</translation>
+    </message>
+    <message>
+        <source>Mejor vuelta</source>
+        <translation>Meilleur tour</translation>
+    </message>
+    <message>
+        <source>Titulo</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>&amp;Leyenda</source>
+        <translation>&amp;Légende</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical</source>
+        <translation>&amp;Vertical</translation>
+    </message>
+    <message>
+        <source>Tamaño del marcador</source>
+        <translation>Taille du tableau</translation>
+    </message>
+    <message>
+        <source>Número de pilotos</source>
+        <translation>Nombre de pilotes</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TGraficaVueltas</name>
+    <message>
+        <source>Vueltas</source>
+        <translation>Tours</translation>
+    </message>
+    <message>
+        <source>Zoom = rueda; Desplazar = arrastrar; Reset = doble clic</source>
+        <translation>Zoom = molette ; Déplacer = glisser ; Réinitialiser = double-clic</translation>
+    </message>
+    <message>
+        <source>&amp;Mostrar tiempos medios</source>
+        <translation>&amp;Afficher les temps moyens</translation>
+    </message>
+    <message>
+        <source>&amp;Todos</source>
+        <translation>&amp;Tous</translation>
+    </message>
+    <message>
+        <source>&amp;Ninguno</source>
+        <translation>Aucu&amp;n</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TModeloCoches</name>
     <message>
         <source>N</source>
@@ -297,6 +459,60 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TPaginaLog</name>
+    <message>
+        <source>Copiar log del coche</source>
+        <translation>Copier le journal de la voiture</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TPaginaMonitor</name>
+    <message>
+        <source>Posició&amp;n</source>
+        <translation>Po&amp;sition</translation>
+    </message>
+    <message>
+        <source>&amp;Número</source>
+        <translation>&amp;Numéro</translation>
+    </message>
+    <message>
+        <source>&amp;Piloto</source>
+        <translation>&amp;Pilote</translation>
+    </message>
+    <message>
+        <source>&amp;Vueltas</source>
+        <translation>&amp;Tours</translation>
+    </message>
+    <message>
+        <source>&amp;Tiempo Total</source>
+        <translation>Temps tot&amp;al</translation>
+    </message>
+    <message>
+        <source>&amp;Dif. siguiente</source>
+        <translation>&amp;Intervalle</translation>
+    </message>
+    <message>
+        <source>Dif Pr&amp;imero</source>
+        <translation>É&amp;cart</translation>
+    </message>
+    <message>
+        <source>Tiempo &amp;Ultima</source>
+        <translation>&amp;Dernier tour</translation>
+    </message>
+    <message>
+        <source>Tiempo &amp;Mejor</source>
+        <translation>&amp;Meilleur tour</translation>
+    </message>
+    <message>
+        <source>Tiempo Medi&amp;o</source>
+        <translation>Tour mo&amp;yen</translation>
+    </message>
+    <message>
+        <source>&amp;Estimación</source>
+        <translation>&amp;Estimation</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TPanelCalidad</name>
     <message>
         <source>Muy buena (&lt;min+          seg.)</source>
@@ -313,6 +529,29 @@
     <message>
         <source>Muy mala (&gt;min *          seg.)</source>
         <translation>Très mauvais (&gt;min *          s)</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TPanelPista</name>
+    <message>
+        <source>&amp;Opciones</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Lecture</translation>
+    </message>
+    <message>
+        <source>Pa&amp;use</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Arrêt</translation>
+    </message>
+    <message>
+        <source>Error conectando con Tarvel</source>
+        <translation>Erreur de connexion à Tarvel</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,39 @@
     </message>
 </context>
 <context>
+    <name>TAjustesMonitor</name>
+    <message>
+        <source>El color &quot;%1&quot; de [%2] %3 no es válido; se usa %4</source>
+        <translation>Il colore &quot;%1&quot; in [%2] %3 non è valido; si usa %4</translation>
+    </message>
+    <message>
+        <source>No se puede cargar el fondo del monitor %1</source>
+        <translation>Impossibile caricare lo sfondo del monitor %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFranjaMonitor</name>
+    <message>
+        <source>TIEMPO</source>
+        <translation>TEMPO</translation>
+    </message>
+    <message>
+        <source>VUELTAS</source>
+        <translation>GIRI</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TCarreraDSRouter</name>
+    <message>
+        <source>Vuelta rápida: </source>
+        <translation>Giro più veloce: </translation>
+    </message>
+    <message>
+        <source>Primera posición: </source>
+        <translation>In testa: </translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TFrmListaVueltas</name>
     <message>
         <source>Corredores</source>
@@ -189,6 +222,10 @@
         <source>Servidor DSRouter</source>
         <translation>Server DSRouter</translation>
     </message>
+    <message>
+        <source>&amp;Banner</source>
+        <translation>&amp;Banner</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmSAPI5</name>
@@ -250,6 +287,131 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TFrmTrackOptions</name>
+    <message>
+        <source>Pistaro - Opciones</source>
+        <translation>Pistaro - Opzioni</translation>
+    </message>
+    <message>
+        <source>Activar Kine&amp;tra®</source>
+        <translation>Attiva &amp;Kinetra®</translation>
+    </message>
+    <message>
+        <source>Mostrar &amp;trazado</source>
+        <translation>Mostra &amp;tracciato</translation>
+    </message>
+    <message>
+        <source>&amp;F.P.S.</source>
+        <translation>&amp;F.P.S.</translation>
+    </message>
+    <message>
+        <source>&amp;Pista</source>
+        <translation>&amp;Pista</translation>
+    </message>
+    <message>
+        <source>&amp;Velocidad</source>
+        <translation>&amp;Velocità</translation>
+    </message>
+    <message>
+        <source>&amp;Cerrar</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>Tarvel Track Simulator (*.tvs)</source>
+        <translation>Tarvel Track Simulator (*.tvs)</translation>
+    </message>
+    <message>
+        <source>Todos los archivos (*.*)</source>
+        <translation>Tutti i file (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmVideoBanner</name>
+    <message>
+        <source>Video ScoreBoard</source>
+        <translation>Tabellone video</translation>
+    </message>
+    <message>
+        <source>&amp;Tipo de letra ...</source>
+        <translation>&amp;Carattere ...</translation>
+    </message>
+    <message>
+        <source>Aumentar Ctrl +</source>
+        <translation>Ingrandisci Ctrl +</translation>
+    </message>
+    <message>
+        <source>Disminuir Ctrl -</source>
+        <translation>Riduci Ctrl -</translation>
+    </message>
+    <message>
+        <source>&amp;Primer plano</source>
+        <translation>&amp;Primo piano</translation>
+    </message>
+    <message>
+        <source>Marco</source>
+        <translation>Cornice</translation>
+    </message>
+    <message>
+        <source>Tamaño ...</source>
+        <translation>Dimensione ...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>Diferencia</source>
+        <translation>Distacco</translation>
+    </message>
+    <message>
+        <source>Mejor vuelta</source>
+        <translation>Miglior giro</translation>
+    </message>
+    <message>
+        <source>Titulo</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>&amp;Leyenda</source>
+        <translation>&amp;Legenda</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical</source>
+        <translation>&amp;Verticale</translation>
+    </message>
+    <message>
+        <source>Tamaño del marcador</source>
+        <translation>Dimensione del tabellone</translation>
+    </message>
+    <message>
+        <source>Número de pilotos</source>
+        <translation>Numero di piloti</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TGraficaVueltas</name>
+    <message>
+        <source>Vueltas</source>
+        <translation>Giri</translation>
+    </message>
+    <message>
+        <source>Zoom = rueda; Desplazar = arrastrar; Reset = doble clic</source>
+        <translation>Zoom = rotellina; Sposta = trascina; Ripristina = doppio clic</translation>
+    </message>
+    <message>
+        <source>&amp;Mostrar tiempos medios</source>
+        <translation>&amp;Mostra tempi medi</translation>
+    </message>
+    <message>
+        <source>&amp;Todos</source>
+        <translation>&amp;Tutti</translation>
+    </message>
+    <message>
+        <source>&amp;Ninguno</source>
+        <translation>&amp;Nessuno</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TModeloCoches</name>
     <message>
         <source>N</source>
@@ -297,6 +459,60 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TPaginaLog</name>
+    <message>
+        <source>Copiar log del coche</source>
+        <translation>Copia registro dell&apos;auto</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TPaginaMonitor</name>
+    <message>
+        <source>Posició&amp;n</source>
+        <translation>Posi&amp;zione</translation>
+    </message>
+    <message>
+        <source>&amp;Número</source>
+        <translation>&amp;Numero</translation>
+    </message>
+    <message>
+        <source>&amp;Piloto</source>
+        <translation>&amp;Pilota</translation>
+    </message>
+    <message>
+        <source>&amp;Vueltas</source>
+        <translation>&amp;Giri</translation>
+    </message>
+    <message>
+        <source>&amp;Tiempo Total</source>
+        <translation>&amp;Tempo totale</translation>
+    </message>
+    <message>
+        <source>&amp;Dif. siguiente</source>
+        <translation>&amp;Intervallo</translation>
+    </message>
+    <message>
+        <source>Dif Pr&amp;imero</source>
+        <translation>&amp;Distacco</translation>
+    </message>
+    <message>
+        <source>Tiempo &amp;Ultima</source>
+        <translation>&amp;Ultimo giro</translation>
+    </message>
+    <message>
+        <source>Tiempo &amp;Mejor</source>
+        <translation>&amp;Miglior giro</translation>
+    </message>
+    <message>
+        <source>Tiempo Medi&amp;o</source>
+        <translation>Tempo m&amp;edio</translation>
+    </message>
+    <message>
+        <source>&amp;Estimación</source>
+        <translation>&amp;Stima</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TPanelCalidad</name>
     <message>
         <source>Muy buena (&lt;min+          seg.)</source>
@@ -313,6 +529,29 @@
     <message>
         <source>Muy mala (&gt;min *          seg.)</source>
         <translation>Pessimo (&gt;min *          s)</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TPanelPista</name>
+    <message>
+        <source>&amp;Opciones</source>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Riproduci</translation>
+    </message>
+    <message>
+        <source>Pa&amp;use</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stop</translation>
+    </message>
+    <message>
+        <source>Error conectando con Tarvel</source>
+        <translation>Errore di connessione a Tarvel</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,39 @@
     </message>
 </context>
 <context>
+    <name>TAjustesMonitor</name>
+    <message>
+        <source>El color &quot;%1&quot; de [%2] %3 no es válido; se usa %4</source>
+        <translation>Kleur &quot;%1&quot; in [%2] %3 is ongeldig; %4 wordt gebruikt</translation>
+    </message>
+    <message>
+        <source>No se puede cargar el fondo del monitor %1</source>
+        <translation>Kan de monitorachtergrond %1 niet laden</translation>
+    </message>
+</context>
+<context>
+    <name>TFranjaMonitor</name>
+    <message>
+        <source>TIEMPO</source>
+        <translation>TIJD</translation>
+    </message>
+    <message>
+        <source>VUELTAS</source>
+        <translation>RONDES</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TCarreraDSRouter</name>
+    <message>
+        <source>Vuelta rápida: </source>
+        <translation>Snelste ronde: </translation>
+    </message>
+    <message>
+        <source>Primera posición: </source>
+        <translation>Aan de leiding: </translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TFrmListaVueltas</name>
     <message>
         <source>Corredores</source>
@@ -189,6 +222,10 @@
         <source>Servidor DSRouter</source>
         <translation>DSRouter-server</translation>
     </message>
+    <message>
+        <source>&amp;Banner</source>
+        <translation>&amp;Banner</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmSAPI5</name>
@@ -250,6 +287,131 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TFrmTrackOptions</name>
+    <message>
+        <source>Pistaro - Opciones</source>
+        <translation>Pistaro - Opties</translation>
+    </message>
+    <message>
+        <source>Activar Kine&amp;tra®</source>
+        <translation>&amp;Kinetra® inschakelen</translation>
+    </message>
+    <message>
+        <source>Mostrar &amp;trazado</source>
+        <translation>&amp;Rijlijn tonen</translation>
+    </message>
+    <message>
+        <source>&amp;F.P.S.</source>
+        <translation>&amp;F.P.S.</translation>
+    </message>
+    <message>
+        <source>&amp;Pista</source>
+        <translation>&amp;Baan</translation>
+    </message>
+    <message>
+        <source>&amp;Velocidad</source>
+        <translation>&amp;Snelheid</translation>
+    </message>
+    <message>
+        <source>&amp;Cerrar</source>
+        <translation>Sl&amp;uiten</translation>
+    </message>
+    <message>
+        <source>Tarvel Track Simulator (*.tvs)</source>
+        <translation>Tarvel Track Simulator (*.tvs)</translation>
+    </message>
+    <message>
+        <source>Todos los archivos (*.*)</source>
+        <translation>Alle bestanden (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmVideoBanner</name>
+    <message>
+        <source>Video ScoreBoard</source>
+        <translation>Video-scorebord</translation>
+    </message>
+    <message>
+        <source>&amp;Tipo de letra ...</source>
+        <translation>&amp;Lettertype ...</translation>
+    </message>
+    <message>
+        <source>Aumentar Ctrl +</source>
+        <translation>Groter Ctrl +</translation>
+    </message>
+    <message>
+        <source>Disminuir Ctrl -</source>
+        <translation>Kleiner Ctrl -</translation>
+    </message>
+    <message>
+        <source>&amp;Primer plano</source>
+        <translation>&amp;Altijd bovenop</translation>
+    </message>
+    <message>
+        <source>Marco</source>
+        <translation>Kader</translation>
+    </message>
+    <message>
+        <source>Tamaño ...</source>
+        <translation>Grootte ...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Tonen</translation>
+    </message>
+    <message>
+        <source>Diferencia</source>
+        <translation>Verschil</translation>
+    </message>
+    <message>
+        <source>Mejor vuelta</source>
+        <translation>Snelste ronde</translation>
+    </message>
+    <message>
+        <source>Titulo</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>&amp;Leyenda</source>
+        <translation>&amp;Legenda</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical</source>
+        <translation>&amp;Verticaal</translation>
+    </message>
+    <message>
+        <source>Tamaño del marcador</source>
+        <translation>Grootte van het scorebord</translation>
+    </message>
+    <message>
+        <source>Número de pilotos</source>
+        <translation>Aantal coureurs</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TGraficaVueltas</name>
+    <message>
+        <source>Vueltas</source>
+        <translation>Rondes</translation>
+    </message>
+    <message>
+        <source>Zoom = rueda; Desplazar = arrastrar; Reset = doble clic</source>
+        <translation>Zoomen = wieltje; Verschuiven = slepen; Herstellen = dubbelklik</translation>
+    </message>
+    <message>
+        <source>&amp;Mostrar tiempos medios</source>
+        <translation>&amp;Gemiddelde tijden tonen</translation>
+    </message>
+    <message>
+        <source>&amp;Todos</source>
+        <translation>&amp;Alle</translation>
+    </message>
+    <message>
+        <source>&amp;Ninguno</source>
+        <translation>Gee&amp;n</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TModeloCoches</name>
     <message>
         <source>N</source>
@@ -297,6 +459,60 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TPaginaLog</name>
+    <message>
+        <source>Copiar log del coche</source>
+        <translation>Logboek van auto kopiëren</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TPaginaMonitor</name>
+    <message>
+        <source>Posició&amp;n</source>
+        <translation>&amp;Positie</translation>
+    </message>
+    <message>
+        <source>&amp;Número</source>
+        <translation>&amp;Nummer</translation>
+    </message>
+    <message>
+        <source>&amp;Piloto</source>
+        <translation>&amp;Coureur</translation>
+    </message>
+    <message>
+        <source>&amp;Vueltas</source>
+        <translation>&amp;Rondes</translation>
+    </message>
+    <message>
+        <source>&amp;Tiempo Total</source>
+        <translation>&amp;Totale tijd</translation>
+    </message>
+    <message>
+        <source>&amp;Dif. siguiente</source>
+        <translation>&amp;Verschil</translation>
+    </message>
+    <message>
+        <source>Dif Pr&amp;imero</source>
+        <translation>&amp;Achterstand</translation>
+    </message>
+    <message>
+        <source>Tiempo &amp;Ultima</source>
+        <translation>&amp;Laatste ronde</translation>
+    </message>
+    <message>
+        <source>Tiempo &amp;Mejor</source>
+        <translation>&amp;Snelste ronde</translation>
+    </message>
+    <message>
+        <source>Tiempo Medi&amp;o</source>
+        <translation>&amp;Gemiddelde</translation>
+    </message>
+    <message>
+        <source>&amp;Estimación</source>
+        <translation>Ver&amp;wachting</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TPanelCalidad</name>
     <message>
         <source>Muy buena (&lt;min+          seg.)</source>
@@ -313,6 +529,29 @@
     <message>
         <source>Muy mala (&gt;min *          seg.)</source>
         <translation>Zeer slecht (&gt;min *          sec.)</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TPanelPista</name>
+    <message>
+        <source>&amp;Opciones</source>
+        <translation>&amp;Opties</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Afspelen</translation>
+    </message>
+    <message>
+        <source>Pa&amp;use</source>
+        <translation>&amp;Pauze</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stoppen</translation>
+    </message>
+    <message>
+        <source>Error conectando con Tarvel</source>
+        <translation>Fout bij het verbinden met Tarvel</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,39 @@
     </message>
 </context>
 <context>
+    <name>TAjustesMonitor</name>
+    <message>
+        <source>El color &quot;%1&quot; de [%2] %3 no es válido; se usa %4</source>
+        <translation>A cor &quot;%1&quot; em [%2] %3 não é válida; usa-se %4</translation>
+    </message>
+    <message>
+        <source>No se puede cargar el fondo del monitor %1</source>
+        <translation>Não é possível carregar o fundo do monitor %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFranjaMonitor</name>
+    <message>
+        <source>TIEMPO</source>
+        <translation>TEMPO</translation>
+    </message>
+    <message>
+        <source>VUELTAS</source>
+        <translation>VOLTAS</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TCarreraDSRouter</name>
+    <message>
+        <source>Vuelta rápida: </source>
+        <translation>Volta mais rápida: </translation>
+    </message>
+    <message>
+        <source>Primera posición: </source>
+        <translation>Na liderança: </translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TFrmListaVueltas</name>
     <message>
         <source>Corredores</source>
@@ -189,6 +222,10 @@
         <source>Servidor DSRouter</source>
         <translation>Servidor DSRouter</translation>
     </message>
+    <message>
+        <source>&amp;Banner</source>
+        <translation>&amp;Banner</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmSAPI5</name>
@@ -250,6 +287,131 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TFrmTrackOptions</name>
+    <message>
+        <source>Pistaro - Opciones</source>
+        <translation>Pistaro - Opções</translation>
+    </message>
+    <message>
+        <source>Activar Kine&amp;tra®</source>
+        <translation>Ativar &amp;Kinetra®</translation>
+    </message>
+    <message>
+        <source>Mostrar &amp;trazado</source>
+        <translation>Mostrar &amp;traçado</translation>
+    </message>
+    <message>
+        <source>&amp;F.P.S.</source>
+        <translation>&amp;F.P.S.</translation>
+    </message>
+    <message>
+        <source>&amp;Pista</source>
+        <translation>&amp;Pista</translation>
+    </message>
+    <message>
+        <source>&amp;Velocidad</source>
+        <translation>&amp;Velocidade</translation>
+    </message>
+    <message>
+        <source>&amp;Cerrar</source>
+        <translation>F&amp;echar</translation>
+    </message>
+    <message>
+        <source>Tarvel Track Simulator (*.tvs)</source>
+        <translation>Tarvel Track Simulator (*.tvs)</translation>
+    </message>
+    <message>
+        <source>Todos los archivos (*.*)</source>
+        <translation>Todos os ficheiros (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmVideoBanner</name>
+    <message>
+        <source>Video ScoreBoard</source>
+        <translation>Marcador de vídeo</translation>
+    </message>
+    <message>
+        <source>&amp;Tipo de letra ...</source>
+        <translation>&amp;Tipo de letra ...</translation>
+    </message>
+    <message>
+        <source>Aumentar Ctrl +</source>
+        <translation>Aumentar Ctrl +</translation>
+    </message>
+    <message>
+        <source>Disminuir Ctrl -</source>
+        <translation>Diminuir Ctrl -</translation>
+    </message>
+    <message>
+        <source>&amp;Primer plano</source>
+        <translation>&amp;Primeiro plano</translation>
+    </message>
+    <message>
+        <source>Marco</source>
+        <translation>Moldura</translation>
+    </message>
+    <message>
+        <source>Tamaño ...</source>
+        <translation>Tamanho ...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Diferencia</source>
+        <translation>Diferença</translation>
+    </message>
+    <message>
+        <source>Mejor vuelta</source>
+        <translation>Melhor volta</translation>
+    </message>
+    <message>
+        <source>Titulo</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>&amp;Leyenda</source>
+        <translation>&amp;Legenda</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical</source>
+        <translation>&amp;Vertical</translation>
+    </message>
+    <message>
+        <source>Tamaño del marcador</source>
+        <translation>Tamanho do marcador</translation>
+    </message>
+    <message>
+        <source>Número de pilotos</source>
+        <translation>Número de pilotos</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TGraficaVueltas</name>
+    <message>
+        <source>Vueltas</source>
+        <translation>Voltas</translation>
+    </message>
+    <message>
+        <source>Zoom = rueda; Desplazar = arrastrar; Reset = doble clic</source>
+        <translation>Zoom = roda; Deslocar = arrastar; Repor = duplo clique</translation>
+    </message>
+    <message>
+        <source>&amp;Mostrar tiempos medios</source>
+        <translation>&amp;Mostrar tempos médios</translation>
+    </message>
+    <message>
+        <source>&amp;Todos</source>
+        <translation>&amp;Todos</translation>
+    </message>
+    <message>
+        <source>&amp;Ninguno</source>
+        <translation>&amp;Nenhum</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TModeloCoches</name>
     <message>
         <source>N</source>
@@ -297,6 +459,60 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TPaginaLog</name>
+    <message>
+        <source>Copiar log del coche</source>
+        <translation>Copiar registo do carro</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TPaginaMonitor</name>
+    <message>
+        <source>Posició&amp;n</source>
+        <translation>Po&amp;sição</translation>
+    </message>
+    <message>
+        <source>&amp;Número</source>
+        <translation>&amp;Número</translation>
+    </message>
+    <message>
+        <source>&amp;Piloto</source>
+        <translation>&amp;Piloto</translation>
+    </message>
+    <message>
+        <source>&amp;Vueltas</source>
+        <translation>&amp;Voltas</translation>
+    </message>
+    <message>
+        <source>&amp;Tiempo Total</source>
+        <translation>&amp;Tempo total</translation>
+    </message>
+    <message>
+        <source>&amp;Dif. siguiente</source>
+        <translation>&amp;Intervalo</translation>
+    </message>
+    <message>
+        <source>Dif Pr&amp;imero</source>
+        <translation>&amp;Dif. ao líder</translation>
+    </message>
+    <message>
+        <source>Tiempo &amp;Ultima</source>
+        <translation>Ú&amp;ltima volta</translation>
+    </message>
+    <message>
+        <source>Tiempo &amp;Mejor</source>
+        <translation>&amp;Melhor volta</translation>
+    </message>
+    <message>
+        <source>Tiempo Medi&amp;o</source>
+        <translation>Tempo médi&amp;o</translation>
+    </message>
+    <message>
+        <source>&amp;Estimación</source>
+        <translation>&amp;Estimativa</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TPanelCalidad</name>
     <message>
         <source>Muy buena (&lt;min+          seg.)</source>
@@ -313,6 +529,29 @@
     <message>
         <source>Muy mala (&gt;min *          seg.)</source>
         <translation>Muito má (&gt;min *          seg.)</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TPanelPista</name>
+    <message>
+        <source>&amp;Opciones</source>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Reproduzir</translation>
+    </message>
+    <message>
+        <source>Pa&amp;use</source>
+        <translation>P&amp;ausa</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Parar</translation>
+    </message>
+    <message>
+        <source>Error conectando con Tarvel</source>
+        <translation>Erro ao ligar ao Tarvel</translation>
     </message>
 </context>
 <context>

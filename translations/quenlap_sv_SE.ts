@@ -29,6 +29,39 @@
     </message>
 </context>
 <context>
+    <name>TAjustesMonitor</name>
+    <message>
+        <source>El color &quot;%1&quot; de [%2] %3 no es válido; se usa %4</source>
+        <translation>Färgen &quot;%1&quot; i [%2] %3 är ogiltig; %4 används</translation>
+    </message>
+    <message>
+        <source>No se puede cargar el fondo del monitor %1</source>
+        <translation>Kan inte läsa in monitorns bakgrund %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFranjaMonitor</name>
+    <message>
+        <source>TIEMPO</source>
+        <translation>TID</translation>
+    </message>
+    <message>
+        <source>VUELTAS</source>
+        <translation>VARV</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TCarreraDSRouter</name>
+    <message>
+        <source>Vuelta rápida: </source>
+        <translation>Snabbaste varv: </translation>
+    </message>
+    <message>
+        <source>Primera posición: </source>
+        <translation>I ledning: </translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TFrmListaVueltas</name>
     <message>
         <source>Corredores</source>
@@ -189,6 +222,10 @@
         <source>Servidor DSRouter</source>
         <translation>DSRouter-server</translation>
     </message>
+    <message>
+        <source>&amp;Banner</source>
+        <translation>&amp;Banner</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmSAPI5</name>
@@ -250,6 +287,131 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TFrmTrackOptions</name>
+    <message>
+        <source>Pistaro - Opciones</source>
+        <translation>Pistaro - Alternativ</translation>
+    </message>
+    <message>
+        <source>Activar Kine&amp;tra®</source>
+        <translation>Aktivera &amp;Kinetra®</translation>
+    </message>
+    <message>
+        <source>Mostrar &amp;trazado</source>
+        <translation>Visa &amp;linjen</translation>
+    </message>
+    <message>
+        <source>&amp;F.P.S.</source>
+        <translation>&amp;F.P.S.</translation>
+    </message>
+    <message>
+        <source>&amp;Pista</source>
+        <translation>&amp;Bana</translation>
+    </message>
+    <message>
+        <source>&amp;Velocidad</source>
+        <translation>&amp;Hastighet</translation>
+    </message>
+    <message>
+        <source>&amp;Cerrar</source>
+        <translation>&amp;Stäng</translation>
+    </message>
+    <message>
+        <source>Tarvel Track Simulator (*.tvs)</source>
+        <translation>Tarvel Track Simulator (*.tvs)</translation>
+    </message>
+    <message>
+        <source>Todos los archivos (*.*)</source>
+        <translation>Alla filer (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmVideoBanner</name>
+    <message>
+        <source>Video ScoreBoard</source>
+        <translation>Videoresultattavla</translation>
+    </message>
+    <message>
+        <source>&amp;Tipo de letra ...</source>
+        <translation>&amp;Teckensnitt ...</translation>
+    </message>
+    <message>
+        <source>Aumentar Ctrl +</source>
+        <translation>Större Ctrl +</translation>
+    </message>
+    <message>
+        <source>Disminuir Ctrl -</source>
+        <translation>Mindre Ctrl -</translation>
+    </message>
+    <message>
+        <source>&amp;Primer plano</source>
+        <translation>&amp;Alltid överst</translation>
+    </message>
+    <message>
+        <source>Marco</source>
+        <translation>Ram</translation>
+    </message>
+    <message>
+        <source>Tamaño ...</source>
+        <translation>Storlek ...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Visa</translation>
+    </message>
+    <message>
+        <source>Diferencia</source>
+        <translation>Avstånd</translation>
+    </message>
+    <message>
+        <source>Mejor vuelta</source>
+        <translation>Bästa varv</translation>
+    </message>
+    <message>
+        <source>Titulo</source>
+        <translation>Rubrik</translation>
+    </message>
+    <message>
+        <source>&amp;Leyenda</source>
+        <translation>&amp;Förklaring</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical</source>
+        <translation>&amp;Vertikal</translation>
+    </message>
+    <message>
+        <source>Tamaño del marcador</source>
+        <translation>Resultattavlans storlek</translation>
+    </message>
+    <message>
+        <source>Número de pilotos</source>
+        <translation>Antal förare</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TGraficaVueltas</name>
+    <message>
+        <source>Vueltas</source>
+        <translation>Varv</translation>
+    </message>
+    <message>
+        <source>Zoom = rueda; Desplazar = arrastrar; Reset = doble clic</source>
+        <translation>Zooma = hjulet; Panorera = dra; Återställ = dubbelklick</translation>
+    </message>
+    <message>
+        <source>&amp;Mostrar tiempos medios</source>
+        <translation>&amp;Visa snittider</translation>
+    </message>
+    <message>
+        <source>&amp;Todos</source>
+        <translation>&amp;Alla</translation>
+    </message>
+    <message>
+        <source>&amp;Ninguno</source>
+        <translation>&amp;Ingen</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TModeloCoches</name>
     <message>
         <source>N</source>
@@ -297,6 +459,60 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TPaginaLog</name>
+    <message>
+        <source>Copiar log del coche</source>
+        <translation>Kopiera bilens logg</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TPaginaMonitor</name>
+    <message>
+        <source>Posició&amp;n</source>
+        <translation>&amp;Placering</translation>
+    </message>
+    <message>
+        <source>&amp;Número</source>
+        <translation>&amp;Nummer</translation>
+    </message>
+    <message>
+        <source>&amp;Piloto</source>
+        <translation>&amp;Förare</translation>
+    </message>
+    <message>
+        <source>&amp;Vueltas</source>
+        <translation>&amp;Varv</translation>
+    </message>
+    <message>
+        <source>&amp;Tiempo Total</source>
+        <translation>&amp;Totaltid</translation>
+    </message>
+    <message>
+        <source>&amp;Dif. siguiente</source>
+        <translation>&amp;Intervall</translation>
+    </message>
+    <message>
+        <source>Dif Pr&amp;imero</source>
+        <translation>&amp;Efter ledaren</translation>
+    </message>
+    <message>
+        <source>Tiempo &amp;Ultima</source>
+        <translation>&amp;Senaste varv</translation>
+    </message>
+    <message>
+        <source>Tiempo &amp;Mejor</source>
+        <translation>&amp;Bästa varv</translation>
+    </message>
+    <message>
+        <source>Tiempo Medi&amp;o</source>
+        <translation>&amp;Medeltid</translation>
+    </message>
+    <message>
+        <source>&amp;Estimación</source>
+        <translation>Pr&amp;ognos</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TPanelCalidad</name>
     <message>
         <source>Muy buena (&lt;min+          seg.)</source>
@@ -313,6 +529,29 @@
     <message>
         <source>Muy mala (&gt;min *          seg.)</source>
         <translation>Mycket dålig (&gt;min *          sek.)</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TPanelPista</name>
+    <message>
+        <source>&amp;Opciones</source>
+        <translation>&amp;Alternativ</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Spela</translation>
+    </message>
+    <message>
+        <source>Pa&amp;use</source>
+        <translation>&amp;Paus</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>S&amp;toppa</translation>
+    </message>
+    <message>
+        <source>Error conectando con Tarvel</source>
+        <translation>Fel vid anslutning till Tarvel</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,39 @@
     </message>
 </context>
 <context>
+    <name>TAjustesMonitor</name>
+    <message>
+        <source>El color &quot;%1&quot; de [%2] %3 no es válido; se usa %4</source>
+        <translation>[%2] %3 中的颜色“%1”无效，改用 %4</translation>
+    </message>
+    <message>
+        <source>No se puede cargar el fondo del monitor %1</source>
+        <translation>无法加载监视器背景 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFranjaMonitor</name>
+    <message>
+        <source>TIEMPO</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>VUELTAS</source>
+        <translation>圈数</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TCarreraDSRouter</name>
+    <message>
+        <source>Vuelta rápida: </source>
+        <translation>最快圈：</translation>
+    </message>
+    <message>
+        <source>Primera posición: </source>
+        <translation>领先：</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TFrmListaVueltas</name>
     <message>
         <source>Corredores</source>
@@ -189,6 +222,10 @@
         <source>Servidor DSRouter</source>
         <translation>DSRouter 服务器</translation>
     </message>
+    <message>
+        <source>&amp;Banner</source>
+        <translation>横幅(&amp;B)</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmSAPI5</name>
@@ -250,6 +287,131 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TFrmTrackOptions</name>
+    <message>
+        <source>Pistaro - Opciones</source>
+        <translation>Pistaro - 选项</translation>
+    </message>
+    <message>
+        <source>Activar Kine&amp;tra®</source>
+        <translation>启用 Kinetra®(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Mostrar &amp;trazado</source>
+        <translation>显示行车线(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;F.P.S.</source>
+        <translation>帧率(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Pista</source>
+        <translation>赛道(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Velocidad</source>
+        <translation>速度(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Cerrar</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Tarvel Track Simulator (*.tvs)</source>
+        <translation>Tarvel Track Simulator (*.tvs)</translation>
+    </message>
+    <message>
+        <source>Todos los archivos (*.*)</source>
+        <translation>所有文件 (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmVideoBanner</name>
+    <message>
+        <source>Video ScoreBoard</source>
+        <translation>视频记分牌</translation>
+    </message>
+    <message>
+        <source>&amp;Tipo de letra ...</source>
+        <translation>字体(&amp;F) ...</translation>
+    </message>
+    <message>
+        <source>Aumentar Ctrl +</source>
+        <translation>放大 Ctrl +</translation>
+    </message>
+    <message>
+        <source>Disminuir Ctrl -</source>
+        <translation>缩小 Ctrl -</translation>
+    </message>
+    <message>
+        <source>&amp;Primer plano</source>
+        <translation>总在最前(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Marco</source>
+        <translation>边框</translation>
+    </message>
+    <message>
+        <source>Tamaño ...</source>
+        <translation>大小 ...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>Diferencia</source>
+        <translation>差距</translation>
+    </message>
+    <message>
+        <source>Mejor vuelta</source>
+        <translation>最快圈</translation>
+    </message>
+    <message>
+        <source>Titulo</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>&amp;Leyenda</source>
+        <translation>图例(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical</source>
+        <translation>竖排(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Tamaño del marcador</source>
+        <translation>记分牌大小</translation>
+    </message>
+    <message>
+        <source>Número de pilotos</source>
+        <translation>车手人数</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TGraficaVueltas</name>
+    <message>
+        <source>Vueltas</source>
+        <translation>圈数</translation>
+    </message>
+    <message>
+        <source>Zoom = rueda; Desplazar = arrastrar; Reset = doble clic</source>
+        <translation>缩放 = 滚轮；平移 = 拖动；复位 = 双击</translation>
+    </message>
+    <message>
+        <source>&amp;Mostrar tiempos medios</source>
+        <translation>显示平均圈时(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Todos</source>
+        <translation>全部(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Ninguno</source>
+        <translation>无(&amp;N)</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TModeloCoches</name>
     <message>
         <source>N</source>
@@ -297,6 +459,60 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TPaginaLog</name>
+    <message>
+        <source>Copiar log del coche</source>
+        <translation>复制该车日志</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TPaginaMonitor</name>
+    <message>
+        <source>Posició&amp;n</source>
+        <translation>名次(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Número</source>
+        <translation>车号(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Piloto</source>
+        <translation>车手(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Vueltas</source>
+        <translation>圈数(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Tiempo Total</source>
+        <translation>总时间(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Dif. siguiente</source>
+        <translation>间隔(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Dif Pr&amp;imero</source>
+        <translation>差距(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Tiempo &amp;Ultima</source>
+        <translation>上一圈(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Tiempo &amp;Mejor</source>
+        <translation>最快圈(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Tiempo Medi&amp;o</source>
+        <translation>平均圈时(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Estimación</source>
+        <translation>预计(&amp;E)</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TPanelCalidad</name>
     <message>
         <source>Muy buena (&lt;min+          seg.)</source>
@@ -313,6 +529,29 @@
     <message>
         <source>Muy mala (&gt;min *          seg.)</source>
         <translation>很差 (&gt;min *          秒)</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TPanelPista</name>
+    <message>
+        <source>&amp;Opciones</source>
+        <translation>选项(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>播放(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Pa&amp;use</source>
+        <translation>暂停(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>停止(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Error conectando con Tarvel</source>
+        <translation>连接 Tarvel 时出错</translation>
     </message>
 </context>
 <context>

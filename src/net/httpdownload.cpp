@@ -25,6 +25,7 @@ struct Transfer
     qint64 escritos = 0;
     bool demasiadoGrande = false;
     bool fallaDestino = false;
+    const std::atomic<bool> *cancelada = nullptr;
 };
 
 size_t Recibir(char *datos, size_t tamano, size_t cuantos, void *usuario)
@@ -43,6 +44,13 @@ size_t Recibir(char *datos, size_t tamano, size_t cuantos, void *usuario)
     return size_t(bytes);
 }
 
+// Called by libcurl while it works, about once a second even when nothing arrives.
+int Progreso(void *usuario, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    const auto *transfer = static_cast<const Transfer *>(usuario);
+    return transfer->cancelada && transfer->cancelada->load() ? 1 : 0;
+}
+
 CURL *IniciarCliente()
 {
     static const bool iniciado = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
@@ -51,7 +59,9 @@ CURL *IniciarCliente()
 
 } // namespace
 
-THttpDownload::THttpDownload(const QByteArray &Agente) : agente(Agente) {}
+THttpDownload::THttpDownload(const QByteArray &Agente, const std::atomic<bool> *Cancelada)
+    : agente(Agente), cancelada(Cancelada)
+{}
 
 void THttpDownload::Descargar(const QByteArray &Url, QIODevice &Destino) const
 {
@@ -69,6 +79,7 @@ void THttpDownload::Descargar(const QByteArray &Url, QIODevice &Destino) const
 
     Transfer transfer;
     transfer.destino = &Destino;
+    transfer.cancelada = cancelada;
     CURL *c = cliente.get();
     curl_easy_setopt(c, CURLOPT_URL, Url.constData());
     curl_easy_setopt(c, CURLOPT_USERAGENT, agente.constData());
@@ -85,11 +96,16 @@ void THttpDownload::Descargar(const QByteArray &Url, QIODevice &Destino) const
     curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(MaxBytes));
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Recibir);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Progreso);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
 
     const CURLcode resultado = curl_easy_perform(c);
     Destino.seek(0);
 
     const QString url = QString::fromLatin1(Url);
+    if (resultado == CURLE_ABORTED_BY_CALLBACK)
+        throw Error(QStringLiteral("Download of URL %1 was cancelled").arg(url));
     if (transfer.demasiadoGrande || resultado == CURLE_FILESIZE_EXCEEDED)
         throw Error(
             QCoreApplication::translate("quenlap::THttpDownload", "La URL %1 ocupa más de 64 MiB")

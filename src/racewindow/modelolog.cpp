@@ -9,9 +9,10 @@ namespace quenlap {
 
 namespace {
 
-// The colour of a line's first letter "A" to "F".
-constexpr TColor ColoresLetra[] = {Colores::clWindowText, Colores::clBlue,   Colores::clLime,
-                                   Colores::clRed,        Colores::clYellow, Colores::clPurple};
+// The colour of a line's first letter "A" to "F". The list is black, so "A" is light grey
+// rather than the window's text colour, which would be black on black.
+constexpr TColor ColoresLetra[] = {Colores::clSilver, Colores::clBlue,   Colores::clLime,
+                                   Colores::clRed,    Colores::clYellow, Colores::clPurple};
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -21,14 +22,20 @@ struct TCargaPista
     QImage Imagen;
     QString Fallo;
 
-    // Downloads and reads the archive at an address and then its bitmap picture, blocking.
-    static TCargaPista Descargar(const QByteArray &direccion);
+    // Downloads and reads the archive at an address and then its bitmap picture, blocking (see
+    // THttpDownload for cancelada).
+    static TCargaPista Descargar(const QByteArray &direccion,
+                                 const std::atomic<bool> *cancelada = nullptr);
 
     // The same on a worker thread, so the user interface never waits: alTerminar runs on the
     // receiver's thread when both have arrived or the download failed, unless the receiver is
-    // gone by then.
+    // gone by then. A receiver destroyed cancels its download; downloads still running when the
+    // application object goes are cancelled and waited for briefly.
     static void Iniciar(const QByteArray &direccion, QObject *receptor,
                         std::function<void(const TCargaPista &)> alTerminar);
+
+    // How many downloads started by Iniciar have not ended yet.
+    static int EnCurso();
 };
 
 } // namespace quenlap

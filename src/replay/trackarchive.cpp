@@ -83,12 +83,13 @@ QByteArray DireccionImagen(const QByteArray &direccion, const QByteArray &imagen
     return UrlBase(direccion) + imagen;
 }
 
-QByteArray DescargarBytes(const QByteArray &agente, const QByteArray &direccion)
+QByteArray DescargarBytes(const QByteArray &agente, const QByteArray &direccion,
+                          const std::atomic<bool> *cancelada)
 {
     QByteArray bytes;
     QBuffer destino(&bytes);
     destino.open(QIODevice::ReadWrite);
-    THttpDownload(agente).Descargar(direccion, destino);
+    THttpDownload(agente, cancelada).Descargar(direccion, destino);
     return bytes;
 }
 

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
 #include <vector>
 
 namespace quenlap {
@@ -41,8 +42,10 @@ bool EsFuenteLocal(const QString &fuente);
 QString RutaImagenLocal(const QString &fuente, const QByteArray &imagen);
 QByteArray DireccionImagen(const QByteArray &direccion, const QByteArray &imagen);
 
-// The content at an address, under the agent name given (blocking). Throws quenlap::Error.
-QByteArray DescargarBytes(const QByteArray &agente, const QByteArray &direccion);
+// The content at an address, under the agent name given (blocking; see THttpDownload for
+// cancelada). Throws quenlap::Error.
+QByteArray DescargarBytes(const QByteArray &agente, const QByteArray &direccion,
+                          const std::atomic<bool> *cancelada = nullptr);
 
 // Throws quenlap::Error when the picture cannot be read.
 QImage LeerImagenLocal(const QString &ruta);

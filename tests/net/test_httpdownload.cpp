@@ -100,6 +100,7 @@ private slots:
     void demasiadoGrande_data();
     void demasiadoGrande();
     void interrumpida();
+    void cancelada();
     void urlBase_data();
     void urlBase();
 };
@@ -240,6 +241,24 @@ void TestHttpDownload::interrumpida()
     } catch (const Error &error) {
         QVERIFY2(error.message().startsWith(QStringLiteral("La descarga de la URL ")),
                  qPrintable(error.message()));
+    }
+}
+
+void TestHttpDownload::cancelada()
+{
+    // The connection is taken by the system and never answered: only the cancel ends it.
+    QTcpServer mudo;
+    mudo.listen(QHostAddress::LocalHost, 0);
+    const std::atomic<bool> cancelar = true;
+    QBuffer destino;
+    destino.open(QIODevice::ReadWrite);
+    const QByteArray url = Url(mudo.serverPort());
+    try {
+        THttpDownload(QByteArrayLiteral("Quenlap"), &cancelar).Descargar(url, destino);
+        QFAIL("a cancelled download was reported as done");
+    } catch (const Error &error) {
+        QCOMPARE(error.message(),
+                 QStringLiteral("Download of URL %1 was cancelled").arg(QString::fromLatin1(url)));
     }
 }
 

@@ -78,7 +78,7 @@ void TestPaginaLog::colores_data()
     QTest::addColumn<QStringList>("lineas");
     QTest::addColumn<QList<TColor>>("colores");
 
-    QTest::newRow("A") << "Atexto" << Lista("texto") << QList<TColor>{Colores::clWindowText};
+    QTest::newRow("A") << "Atexto" << Lista("texto") << QList<TColor>{Colores::clSilver};
     QTest::newRow("B") << "Btexto" << Lista("texto") << QList<TColor>{Colores::clBlue};
     QTest::newRow("C") << "Ctexto" << Lista("texto") << QList<TColor>{Colores::clLime};
     QTest::newRow("D") << "Dtexto" << Lista("texto") << QList<TColor>{Colores::clRed};
@@ -233,6 +233,21 @@ void TestPaginaLog::dibujo()
         }
     }
     QVERIFY(aqua);
+    // A line of letter "A" is written light on the black list, not black on black.
+    QVERIFY(
+        test::writeFile(carpeta.filePath(QStringLiteral("gris.log")), "AWWWWWWWW\r\nCotra\r\n"));
+    pagina.CargarLog(carpeta.filePath(QStringLiteral("gris.dat")));
+    QCOMPARE(pagina.LBLog->currentIndex().row(), 1);
+    const QImage gris = pagina.LBLog->viewport()->grab().toImage();
+    const QRect filaGris = pagina.LBLog->visualRect(pagina.Modelo->index(0));
+    int claros = 0;
+    for (int x = filaGris.left(); x < filaGris.left() + 80; ++x) {
+        for (int y = filaGris.top(); y <= filaGris.bottom(); ++y) {
+            const QColor c = Pixel(gris, QPoint(x, y));
+            claros += c.red() > 150 && c.green() > 150 && c.blue() > 150 ? 1 : 0;
+        }
+    }
+    QVERIFY(claros > 20);
     // Below the last line the list is black too.
     const QImage imagen = pagina.LBLog->viewport()->grab().toImage();
     QCOMPARE(Pixel(imagen, QPoint(10, imagen.height() - 5)), QColor(Qt::black));

@@ -8,6 +8,7 @@
 #include "racewindow/frmtrackoptions.h"
 #include "racewindow/panelpista.h"
 #include "racewindow/uiseams.h"
+#include "replay/cargapista.h"
 #include "replay/imagencapas.h"
 #include "replay/lapsimulator.h"
 #include "replay/trackarchive.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -207,6 +209,24 @@ private slots:
                  QStringLiteral("Error conectando con Tarvel. This file doesn't like to be a "
                                 "Tarvel Track Simulator archive"));
         QVERIFY(!ventana.PanelTrack->isVisibleTo(&ventana));
+    }
+
+    // A race window closed while its track comes from a server that never answers: the
+    // download is given up and nothing reaches the window that is gone.
+    void ventanaCerradaDuranteLaDescarga()
+    {
+        QTcpServer mudo;
+        mudo.listen(QHostAddress::LocalHost, 0);
+        {
+            TFrmListaVueltas ventana(reloj);
+            ventana.PonerUrlPista("http://127.0.0.1:" + QByteArray::number(mudo.serverPort()) +
+                                  "/pista.tvs");
+            QTRY_VERIFY_WITH_TIMEOUT(mudo.hasPendingConnections(), 20000);
+            QCOMPARE(TCargaPista::EnCurso(), 1);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(TCargaPista::EnCurso(), 0, 20000);
+        QCoreApplication::processEvents();
+        QVERIFY(informes.isEmpty());
     }
 
     void dialogoMuestraLoQueRige()

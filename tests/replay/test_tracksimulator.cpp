@@ -91,6 +91,11 @@ TCargaPista Esperar(const QByteArray &direccion)
     return resultado.value_or(TCargaPista{});
 }
 
+QByteArray Mudo(const QTcpServer &servidor)
+{
+    return "http://127.0.0.1:" + QByteArray::number(servidor.serverPort()) + "/mudo.tvs";
+}
+
 } // namespace
 
 class TestTrackSimulator : public QObject
@@ -323,6 +328,39 @@ private slots:
         const QByteArray direccion = "http://127.0.0.1:" + QByteArray::number(puerto) + "/p.tvs";
         const TCargaPista carga = Esperar(direccion);
         QCOMPARE(carga.Fallo, QStringLiteral("Cannot open URL ") + QString::fromLatin1(direccion));
+    }
+
+    // A server that takes the connection and never answers: closing the window that waits gives
+    // the download up, and nothing reaches the window that is gone.
+    void receptorDestruidoDuranteLaDescarga()
+    {
+        QTcpServer mudo;
+        mudo.listen(QHostAddress::LocalHost, 0);
+        bool oida = false;
+        {
+            QObject receptor;
+            TCargaPista::Iniciar(Mudo(mudo), &receptor,
+                                 [&oida](const TCargaPista &) { oida = true; });
+            QTRY_VERIFY_WITH_TIMEOUT(mudo.hasPendingConnections(), 20000);
+            QCOMPARE(TCargaPista::EnCurso(), 1);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(TCargaPista::EnCurso(), 0, 20000);
+        QCoreApplication::processEvents();
+        QVERIFY(!oida);
+    }
+
+    // The same server still silent when the program ends: the download is cancelled and the
+    // process ends cleanly instead of aborting on a thread that still runs.
+    void descargaEnCursoAlSalir()
+    {
+        auto *mudo = new QTcpServer(QCoreApplication::instance());
+        mudo->listen(QHostAddress::LocalHost, 0);
+        auto *receptor = new QObject(QCoreApplication::instance());
+        TCargaPista::Iniciar(Mudo(*mudo), receptor, [](const TCargaPista &) {
+            QFAIL("a download from a silent server ended");
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(mudo->hasPendingConnections(), 20000);
+        QCOMPARE(TCargaPista::EnCurso(), 1);
     }
 
     // Random bytes, and good archives with bytes changed, cut or lines dropped: read or refused,

@@ -223,6 +223,18 @@ private slots:
         QVERIFY2(run.errors.contains(mensaje), run.errors.constData());
         QCOMPARE(Render({QStringLiteral("--output"), QStringLiteral("x.png")}).exitCode, 2);
     }
+
+    // A time before the start is refused with its reason, not only the usage.
+    void renderAntesDeEmpezar()
+    {
+        const Pista pista;
+        QCOMPARE(pista.Make().exitCode, 0);
+        const ProgramRun run =
+            Render({QStringLiteral("--at"), QStringLiteral("-1"), QStringLiteral("--output"),
+                    pista.carpeta.filePath(QStringLiteral("a.png")), pista.archivo});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.errors.contains("--at takes 0 or more seconds"), run.errors.constData());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTrack)

@@ -220,8 +220,12 @@ int Render(const QStringList &arguments)
     for (qsizetype i = 0; i + 1 < args.own.size(); i += 2) {
         if (args.own[i] == QLatin1String("--race"))
             race.file = args.own[i + 1];
-        else if (!LeerNumero(args.own[i], args.own[i + 1], segundos) || segundos < 0)
+        else if (!LeerNumero(args.own[i], args.own[i + 1], segundos))
             return 2;
+    }
+    if (segundos < 0) {
+        reportError(QStringLiteral("--at takes 0 or more seconds"));
+        return 2;
     }
     ManualClock reloj;
     TImagenCapas imagen;

@@ -51,6 +51,92 @@
     </message>
 </context>
 <context>
+    <name>errorreporter</name>
+    <message>
+        <source>Error desconocido</source>
+        <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>formatw</name>
+    <message>
+        <source>Formato &apos;%1&apos; no válido o incompatible con el argumento</source>
+        <translation>Format &apos;%1&apos; is invalid or does not match its argument</translation>
+    </message>
+</context>
+<context>
+    <name>hex</name>
+    <message>
+        <source>&apos;$%1&apos; no es un valor entero válido</source>
+        <translation>&apos;$%1&apos; is not a valid integer value</translation>
+    </message>
+    <message>
+        <source>El valor %1 no cabe en un campo hexadecimal de %2 cifras</source>
+        <translation>The value %1 does not fit in a hexadecimal field of %2 digits</translation>
+    </message>
+</context>
+<context>
+    <name>inifile</name>
+    <message>
+        <source>No se puede escribir el fichero de configuración &quot;%1&quot;: %2</source>
+        <translation>Cannot write the settings file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>no se puede leer su contenido actual</source>
+        <translation>its current content cannot be read</translation>
+    </message>
+    <message>
+        <source>la carpeta no existe</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>el fichero es de solo lectura</source>
+        <translation>the file is read-only</translation>
+    </message>
+    <message>
+        <source>nombre de sección no válido &quot;%1&quot;</source>
+        <translation>invalid section name &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>nombre de clave no válido &quot;%1&quot;</source>
+        <translation>invalid key name &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>un valor no puede contener saltos de línea</source>
+        <translation>a value cannot contain line breaks</translation>
+    </message>
+</context>
+<context>
+    <name>mensajestarvel</name>
+    <message>
+        <source>Usuario o clave de más de %1 caracteres</source>
+        <translation>User name or password longer than %1 characters</translation>
+    </message>
+    <message>
+        <source>Longitud de campo negativa %1 en la posición %2</source>
+        <translation>Negative field length %1 at position %2</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::ClientSocket</name>
+    <message>
+        <source>No se puede cambiar el equipo de una conexión activa</source>
+        <translation>Cannot change the host of an active connection</translation>
+    </message>
+    <message>
+        <source>No se puede cambiar el puerto de una conexión activa</source>
+        <translation>Cannot change the port of an active connection</translation>
+    </message>
+    <message>
+        <source>No se encuentra el equipo %1 (puerto %2)</source>
+        <translation>Host %1 not found (port %2)</translation>
+    </message>
+    <message>
+        <source>Error de socket %1 (%2) en la operación %3</source>
+        <translation>Socket error %1 (%2) in operation %3</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TCarreraDSRouter</name>
     <message>
         <source>Vuelta rápida: </source>
@@ -141,7 +227,15 @@
     </message>
     <message>
         <source>Puerto no válido %1</source>
-        <translation>Invalid port %1</translation>
+        <translation type="vanished">Invalid port %1</translation>
+    </message>
+    <message>
+        <source>Reconectando a DSRouter</source>
+        <translation>Reconnecting to DSRouter</translation>
+    </message>
+    <message>
+        <source>%1. Reintentando</source>
+        <translation>%1. Retrying</translation>
     </message>
 </context>
 <context>
@@ -420,6 +514,43 @@
     </message>
 </context>
 <context>
+    <name>quenlap::THttpDownload</name>
+    <message>
+        <source>Cannot start WinInet. Internet Explorer must be installed.</source>
+        <translation>Cannot start WinInet. Internet Explorer must be installed.</translation>
+    </message>
+    <message>
+        <source>La URL %1 ocupa más de 64 MiB</source>
+        <translation>The URL %1 is larger than 64 MiB</translation>
+    </message>
+    <message>
+        <source>No se puede guardar el contenido de la URL %1: %2</source>
+        <translation>Cannot save the content of URL %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open URL %1</source>
+        <translation>Cannot open URL %1</translation>
+    </message>
+    <message>
+        <source>La descarga de la URL %1 se interrumpió: %2</source>
+        <translation>The download of URL %1 was interrupted: %2</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TListaVueltas</name>
+    <message>
+        <source>Error en linea (%1). </source>
+        <translation>Error in line (%1). </translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TLogger</name>
+    <message>
+        <source>Error de E/S escribiendo %1: %2</source>
+        <translation>I/O error writing %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TModeloCoches</name>
     <message>
         <source>N</source>
@@ -598,6 +729,28 @@
     <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>racetime</name>
+    <message>
+        <source>Operación de coma flotante no válida</source>
+        <translation>Invalid floating point operation</translation>
+    </message>
+</context>
+<context>
+    <name>textoerror</name>
+    <message>
+        <source>&apos;%1&apos; no es un valor entero válido</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+    <message>
+        <source>Valor no válido para un tiempo</source>
+        <translation>Invalid value for a time</translation>
+    </message>
+    <message>
+        <source>Puerto no válido %1</source>
+        <translation>Invalid port %1</translation>
     </message>
 </context>
 </TS>

@@ -51,6 +51,92 @@
     </message>
 </context>
 <context>
+    <name>errorreporter</name>
+    <message>
+        <source>Error desconocido</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>formatw</name>
+    <message>
+        <source>Formato &apos;%1&apos; no válido o incompatible con el argumento</source>
+        <translation>Format &apos;%1&apos; non valide ou incompatible avec l&apos;argument</translation>
+    </message>
+</context>
+<context>
+    <name>hex</name>
+    <message>
+        <source>&apos;$%1&apos; no es un valor entero válido</source>
+        <translation>&apos;$%1&apos; n&apos;est pas un entier valide</translation>
+    </message>
+    <message>
+        <source>El valor %1 no cabe en un campo hexadecimal de %2 cifras</source>
+        <translation>La valeur %1 ne tient pas dans un champ hexadécimal de %2 chiffres</translation>
+    </message>
+</context>
+<context>
+    <name>inifile</name>
+    <message>
+        <source>No se puede escribir el fichero de configuración &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;écrire le fichier de configuration &quot;%1&quot; : %2</translation>
+    </message>
+    <message>
+        <source>no se puede leer su contenido actual</source>
+        <translation>son contenu actuel est illisible</translation>
+    </message>
+    <message>
+        <source>la carpeta no existe</source>
+        <translation>le dossier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>el fichero es de solo lectura</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>nombre de sección no válido &quot;%1&quot;</source>
+        <translation>nom de section non valide &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>nombre de clave no válido &quot;%1&quot;</source>
+        <translation>nom de clé non valide &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>un valor no puede contener saltos de línea</source>
+        <translation>une valeur ne peut pas contenir de sauts de ligne</translation>
+    </message>
+</context>
+<context>
+    <name>mensajestarvel</name>
+    <message>
+        <source>Usuario o clave de más de %1 caracteres</source>
+        <translation>Utilisateur ou mot de passe de plus de %1 caractères</translation>
+    </message>
+    <message>
+        <source>Longitud de campo negativa %1 en la posición %2</source>
+        <translation>Longueur de champ négative %1 à la position %2</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::ClientSocket</name>
+    <message>
+        <source>No se puede cambiar el equipo de una conexión activa</source>
+        <translation>Impossible de changer l&apos;hôte d&apos;une connexion active</translation>
+    </message>
+    <message>
+        <source>No se puede cambiar el puerto de una conexión activa</source>
+        <translation>Impossible de changer le port d&apos;une connexion active</translation>
+    </message>
+    <message>
+        <source>No se encuentra el equipo %1 (puerto %2)</source>
+        <translation>Hôte %1 introuvable (port %2)</translation>
+    </message>
+    <message>
+        <source>Error de socket %1 (%2) en la operación %3</source>
+        <translation>Erreur de socket %1 (%2) lors de l&apos;opération %3</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TCarreraDSRouter</name>
     <message>
         <source>Vuelta rápida: </source>
@@ -129,7 +215,7 @@
     </message>
     <message>
         <source>Puerto no válido %1</source>
-        <translation>Port non valide %1</translation>
+        <translation type="vanished">Port non valide %1</translation>
     </message>
     <message>
         <source>&amp;Leer Vueltas</source>
@@ -142,6 +228,14 @@
     <message>
         <source>en vuelta</source>
         <translation>au tour</translation>
+    </message>
+    <message>
+        <source>Reconectando a DSRouter</source>
+        <translation>Reconnexion à DSRouter</translation>
+    </message>
+    <message>
+        <source>%1. Reintentando</source>
+        <translation>%1. Nouvelle tentative</translation>
     </message>
 </context>
 <context>
@@ -412,6 +506,43 @@
     </message>
 </context>
 <context>
+    <name>quenlap::THttpDownload</name>
+    <message>
+        <source>Cannot start WinInet. Internet Explorer must be installed.</source>
+        <translation>Impossible de démarrer WinInet. Internet Explorer doit être installé.</translation>
+    </message>
+    <message>
+        <source>La URL %1 ocupa más de 64 MiB</source>
+        <translation>L&apos;URL %1 dépasse 64 Mio</translation>
+    </message>
+    <message>
+        <source>No se puede guardar el contenido de la URL %1: %2</source>
+        <translation>Impossible d&apos;enregistrer le contenu de l&apos;URL %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot open URL %1</source>
+        <translation>Impossible d&apos;ouvrir l&apos;URL %1</translation>
+    </message>
+    <message>
+        <source>La descarga de la URL %1 se interrumpió: %2</source>
+        <translation>Le téléchargement de l&apos;URL %1 a été interrompu : %2</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TListaVueltas</name>
+    <message>
+        <source>Error en linea (%1). </source>
+        <translation>Erreur à la ligne (%1). </translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TLogger</name>
+    <message>
+        <source>Error de E/S escribiendo %1: %2</source>
+        <translation>Erreur d&apos;E/S lors de l&apos;écriture de %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TModeloCoches</name>
     <message>
         <source>N</source>
@@ -590,6 +721,28 @@
     <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>racetime</name>
+    <message>
+        <source>Operación de coma flotante no válida</source>
+        <translation>Opération en virgule flottante non valide</translation>
+    </message>
+</context>
+<context>
+    <name>textoerror</name>
+    <message>
+        <source>&apos;%1&apos; no es un valor entero válido</source>
+        <translation>&apos;%1&apos; n&apos;est pas un entier valide</translation>
+    </message>
+    <message>
+        <source>Valor no válido para un tiempo</source>
+        <translation>Valeur non valide pour un temps</translation>
+    </message>
+    <message>
+        <source>Puerto no válido %1</source>
+        <translation>Port non valide %1</translation>
     </message>
 </context>
 </TS>

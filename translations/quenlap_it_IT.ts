@@ -51,6 +51,92 @@
     </message>
 </context>
 <context>
+    <name>errorreporter</name>
+    <message>
+        <source>Error desconocido</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>formatw</name>
+    <message>
+        <source>Formato &apos;%1&apos; no válido o incompatible con el argumento</source>
+        <translation>Formato &apos;%1&apos; non valido o incompatibile con l&apos;argomento</translation>
+    </message>
+</context>
+<context>
+    <name>hex</name>
+    <message>
+        <source>&apos;$%1&apos; no es un valor entero válido</source>
+        <translation>&apos;$%1&apos; non è un valore intero valido</translation>
+    </message>
+    <message>
+        <source>El valor %1 no cabe en un campo hexadecimal de %2 cifras</source>
+        <translation>Il valore %1 non sta in un campo esadecimale di %2 cifre</translation>
+    </message>
+</context>
+<context>
+    <name>inifile</name>
+    <message>
+        <source>No se puede escribir el fichero de configuración &quot;%1&quot;: %2</source>
+        <translation>Impossibile scrivere il file di configurazione &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>no se puede leer su contenido actual</source>
+        <translation>impossibile leggerne il contenuto attuale</translation>
+    </message>
+    <message>
+        <source>la carpeta no existe</source>
+        <translation>la cartella non esiste</translation>
+    </message>
+    <message>
+        <source>el fichero es de solo lectura</source>
+        <translation>il file è di sola lettura</translation>
+    </message>
+    <message>
+        <source>nombre de sección no válido &quot;%1&quot;</source>
+        <translation>nome di sezione non valido &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>nombre de clave no válido &quot;%1&quot;</source>
+        <translation>nome di chiave non valido &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>un valor no puede contener saltos de línea</source>
+        <translation>un valore non può contenere a capo</translation>
+    </message>
+</context>
+<context>
+    <name>mensajestarvel</name>
+    <message>
+        <source>Usuario o clave de más de %1 caracteres</source>
+        <translation>Utente o password oltre %1 caratteri</translation>
+    </message>
+    <message>
+        <source>Longitud de campo negativa %1 en la posición %2</source>
+        <translation>Lunghezza di campo negativa %1 alla posizione %2</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::ClientSocket</name>
+    <message>
+        <source>No se puede cambiar el equipo de una conexión activa</source>
+        <translation>Impossibile cambiare l&apos;host di una connessione attiva</translation>
+    </message>
+    <message>
+        <source>No se puede cambiar el puerto de una conexión activa</source>
+        <translation>Impossibile cambiare la porta di una connessione attiva</translation>
+    </message>
+    <message>
+        <source>No se encuentra el equipo %1 (puerto %2)</source>
+        <translation>Host %1 non trovato (porta %2)</translation>
+    </message>
+    <message>
+        <source>Error de socket %1 (%2) en la operación %3</source>
+        <translation>Errore di socket %1 (%2) nell&apos;operazione %3</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TCarreraDSRouter</name>
     <message>
         <source>Vuelta rápida: </source>
@@ -129,7 +215,7 @@
     </message>
     <message>
         <source>Puerto no válido %1</source>
-        <translation>Porta non valida %1</translation>
+        <translation type="vanished">Porta non valida %1</translation>
     </message>
     <message>
         <source>&amp;Leer Vueltas</source>
@@ -142,6 +228,14 @@
     <message>
         <source>en vuelta</source>
         <translation>al giro</translation>
+    </message>
+    <message>
+        <source>Reconectando a DSRouter</source>
+        <translation>Riconnessione a DSRouter</translation>
+    </message>
+    <message>
+        <source>%1. Reintentando</source>
+        <translation>%1. Nuovo tentativo</translation>
     </message>
 </context>
 <context>
@@ -412,6 +506,43 @@
     </message>
 </context>
 <context>
+    <name>quenlap::THttpDownload</name>
+    <message>
+        <source>Cannot start WinInet. Internet Explorer must be installed.</source>
+        <translation>Impossibile avviare WinInet. Deve essere installato Internet Explorer.</translation>
+    </message>
+    <message>
+        <source>La URL %1 ocupa más de 64 MiB</source>
+        <translation>L&apos;URL %1 supera i 64 MiB</translation>
+    </message>
+    <message>
+        <source>No se puede guardar el contenido de la URL %1: %2</source>
+        <translation>Impossibile salvare il contenuto dell&apos;URL %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open URL %1</source>
+        <translation>Impossibile aprire l&apos;URL %1</translation>
+    </message>
+    <message>
+        <source>La descarga de la URL %1 se interrumpió: %2</source>
+        <translation>Il download dell&apos;URL %1 si è interrotto: %2</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TListaVueltas</name>
+    <message>
+        <source>Error en linea (%1). </source>
+        <translation>Errore alla riga (%1). </translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TLogger</name>
+    <message>
+        <source>Error de E/S escribiendo %1: %2</source>
+        <translation>Errore di I/O durante la scrittura di %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TModeloCoches</name>
     <message>
         <source>N</source>
@@ -590,6 +721,28 @@
     <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>racetime</name>
+    <message>
+        <source>Operación de coma flotante no válida</source>
+        <translation>Operazione in virgola mobile non valida</translation>
+    </message>
+</context>
+<context>
+    <name>textoerror</name>
+    <message>
+        <source>&apos;%1&apos; no es un valor entero válido</source>
+        <translation>&apos;%1&apos; non è un valore intero valido</translation>
+    </message>
+    <message>
+        <source>Valor no válido para un tiempo</source>
+        <translation>Valore non valido per un tempo</translation>
+    </message>
+    <message>
+        <source>Puerto no válido %1</source>
+        <translation>Porta non valida %1</translation>
     </message>
 </context>
 </TS>

@@ -51,6 +51,92 @@
     </message>
 </context>
 <context>
+    <name>errorreporter</name>
+    <message>
+        <source>Error desconocido</source>
+        <translation>Erro desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>formatw</name>
+    <message>
+        <source>Formato &apos;%1&apos; no válido o incompatible con el argumento</source>
+        <translation>Formato &apos;%1&apos; inválido ou incompatível com o argumento</translation>
+    </message>
+</context>
+<context>
+    <name>hex</name>
+    <message>
+        <source>&apos;$%1&apos; no es un valor entero válido</source>
+        <translation>&apos;$%1&apos; não é um valor inteiro válido</translation>
+    </message>
+    <message>
+        <source>El valor %1 no cabe en un campo hexadecimal de %2 cifras</source>
+        <translation>O valor %1 não cabe num campo hexadecimal de %2 dígitos</translation>
+    </message>
+</context>
+<context>
+    <name>inifile</name>
+    <message>
+        <source>No se puede escribir el fichero de configuración &quot;%1&quot;: %2</source>
+        <translation>Não é possível escrever o ficheiro de configuração &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>no se puede leer su contenido actual</source>
+        <translation>não é possível ler o seu conteúdo atual</translation>
+    </message>
+    <message>
+        <source>la carpeta no existe</source>
+        <translation>a pasta não existe</translation>
+    </message>
+    <message>
+        <source>el fichero es de solo lectura</source>
+        <translation>o ficheiro é só de leitura</translation>
+    </message>
+    <message>
+        <source>nombre de sección no válido &quot;%1&quot;</source>
+        <translation>nome de secção inválido &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>nombre de clave no válido &quot;%1&quot;</source>
+        <translation>nome de chave inválido &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>un valor no puede contener saltos de línea</source>
+        <translation>um valor não pode conter quebras de linha</translation>
+    </message>
+</context>
+<context>
+    <name>mensajestarvel</name>
+    <message>
+        <source>Usuario o clave de más de %1 caracteres</source>
+        <translation>Utilizador ou palavra-passe com mais de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>Longitud de campo negativa %1 en la posición %2</source>
+        <translation>Comprimento de campo negativo %1 na posição %2</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::ClientSocket</name>
+    <message>
+        <source>No se puede cambiar el equipo de una conexión activa</source>
+        <translation>Não é possível mudar o anfitrião de uma ligação ativa</translation>
+    </message>
+    <message>
+        <source>No se puede cambiar el puerto de una conexión activa</source>
+        <translation>Não é possível mudar a porta de uma ligação ativa</translation>
+    </message>
+    <message>
+        <source>No se encuentra el equipo %1 (puerto %2)</source>
+        <translation>Anfitrião %1 não encontrado (porta %2)</translation>
+    </message>
+    <message>
+        <source>Error de socket %1 (%2) en la operación %3</source>
+        <translation>Erro de socket %1 (%2) na operação %3</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TCarreraDSRouter</name>
     <message>
         <source>Vuelta rápida: </source>
@@ -129,7 +215,7 @@
     </message>
     <message>
         <source>Puerto no válido %1</source>
-        <translation>Porta inválida %1</translation>
+        <translation type="vanished">Porta inválida %1</translation>
     </message>
     <message>
         <source>&amp;Leer Vueltas</source>
@@ -142,6 +228,14 @@
     <message>
         <source>en vuelta</source>
         <translation>na volta</translation>
+    </message>
+    <message>
+        <source>Reconectando a DSRouter</source>
+        <translation>A religar ao DSRouter</translation>
+    </message>
+    <message>
+        <source>%1. Reintentando</source>
+        <translation>%1. A tentar de novo</translation>
     </message>
 </context>
 <context>
@@ -412,6 +506,43 @@
     </message>
 </context>
 <context>
+    <name>quenlap::THttpDownload</name>
+    <message>
+        <source>Cannot start WinInet. Internet Explorer must be installed.</source>
+        <translation>Não é possível iniciar o WinInet. O Internet Explorer tem de estar instalado.</translation>
+    </message>
+    <message>
+        <source>La URL %1 ocupa más de 64 MiB</source>
+        <translation>O URL %1 ocupa mais de 64 MiB</translation>
+    </message>
+    <message>
+        <source>No se puede guardar el contenido de la URL %1: %2</source>
+        <translation>Não é possível guardar o conteúdo do URL %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open URL %1</source>
+        <translation>Não é possível abrir o URL %1</translation>
+    </message>
+    <message>
+        <source>La descarga de la URL %1 se interrumpió: %2</source>
+        <translation>A transferência do URL %1 foi interrompida: %2</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TListaVueltas</name>
+    <message>
+        <source>Error en linea (%1). </source>
+        <translation>Erro na linha (%1). </translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TLogger</name>
+    <message>
+        <source>Error de E/S escribiendo %1: %2</source>
+        <translation>Erro de E/S ao escrever %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TModeloCoches</name>
     <message>
         <source>N</source>
@@ -590,6 +721,28 @@
     <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>racetime</name>
+    <message>
+        <source>Operación de coma flotante no válida</source>
+        <translation>Operação de vírgula flutuante inválida</translation>
+    </message>
+</context>
+<context>
+    <name>textoerror</name>
+    <message>
+        <source>&apos;%1&apos; no es un valor entero válido</source>
+        <translation>&apos;%1&apos; não é um valor inteiro válido</translation>
+    </message>
+    <message>
+        <source>Valor no válido para un tiempo</source>
+        <translation>Valor inválido para um tempo</translation>
+    </message>
+    <message>
+        <source>Puerto no válido %1</source>
+        <translation>Porta inválida %1</translation>
     </message>
 </context>
 </TS>

@@ -51,6 +51,92 @@
     </message>
 </context>
 <context>
+    <name>errorreporter</name>
+    <message>
+        <source>Error desconocido</source>
+        <translation>Okänt fel</translation>
+    </message>
+</context>
+<context>
+    <name>formatw</name>
+    <message>
+        <source>Formato &apos;%1&apos; no válido o incompatible con el argumento</source>
+        <translation>Formatet &apos;%1&apos; är ogiltigt eller passar inte argumentet</translation>
+    </message>
+</context>
+<context>
+    <name>hex</name>
+    <message>
+        <source>&apos;$%1&apos; no es un valor entero válido</source>
+        <translation>&apos;$%1&apos; är inte ett giltigt heltal</translation>
+    </message>
+    <message>
+        <source>El valor %1 no cabe en un campo hexadecimal de %2 cifras</source>
+        <translation>Värdet %1 ryms inte i ett hexadecimalt fält med %2 siffror</translation>
+    </message>
+</context>
+<context>
+    <name>inifile</name>
+    <message>
+        <source>No se puede escribir el fichero de configuración &quot;%1&quot;: %2</source>
+        <translation>Kan inte skriva inställningsfilen &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>no se puede leer su contenido actual</source>
+        <translation>dess nuvarande innehåll kan inte läsas</translation>
+    </message>
+    <message>
+        <source>la carpeta no existe</source>
+        <translation>mappen finns inte</translation>
+    </message>
+    <message>
+        <source>el fichero es de solo lectura</source>
+        <translation>filen är skrivskyddad</translation>
+    </message>
+    <message>
+        <source>nombre de sección no válido &quot;%1&quot;</source>
+        <translation>ogiltigt avsnittsnamn &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>nombre de clave no válido &quot;%1&quot;</source>
+        <translation>ogiltigt nyckelnamn &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>un valor no puede contener saltos de línea</source>
+        <translation>ett värde får inte innehålla radbrytningar</translation>
+    </message>
+</context>
+<context>
+    <name>mensajestarvel</name>
+    <message>
+        <source>Usuario o clave de más de %1 caracteres</source>
+        <translation>Användarnamn eller lösenord längre än %1 tecken</translation>
+    </message>
+    <message>
+        <source>Longitud de campo negativa %1 en la posición %2</source>
+        <translation>Negativ fältlängd %1 vid position %2</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::ClientSocket</name>
+    <message>
+        <source>No se puede cambiar el equipo de una conexión activa</source>
+        <translation>Kan inte byta värd för en aktiv anslutning</translation>
+    </message>
+    <message>
+        <source>No se puede cambiar el puerto de una conexión activa</source>
+        <translation>Kan inte byta port för en aktiv anslutning</translation>
+    </message>
+    <message>
+        <source>No se encuentra el equipo %1 (puerto %2)</source>
+        <translation>Värden %1 hittades inte (port %2)</translation>
+    </message>
+    <message>
+        <source>Error de socket %1 (%2) en la operación %3</source>
+        <translation>Socketfel %1 (%2) i åtgärd %3</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TCarreraDSRouter</name>
     <message>
         <source>Vuelta rápida: </source>
@@ -129,7 +215,7 @@
     </message>
     <message>
         <source>Puerto no válido %1</source>
-        <translation>Ogiltig port %1</translation>
+        <translation type="vanished">Ogiltig port %1</translation>
     </message>
     <message>
         <source>&amp;Leer Vueltas</source>
@@ -142,6 +228,14 @@
     <message>
         <source>en vuelta</source>
         <translation>på varv</translation>
+    </message>
+    <message>
+        <source>Reconectando a DSRouter</source>
+        <translation>Återansluter till DSRouter</translation>
+    </message>
+    <message>
+        <source>%1. Reintentando</source>
+        <translation>%1. Försöker igen</translation>
     </message>
 </context>
 <context>
@@ -412,6 +506,43 @@
     </message>
 </context>
 <context>
+    <name>quenlap::THttpDownload</name>
+    <message>
+        <source>Cannot start WinInet. Internet Explorer must be installed.</source>
+        <translation>Kan inte starta WinInet. Internet Explorer måste vara installerat.</translation>
+    </message>
+    <message>
+        <source>La URL %1 ocupa más de 64 MiB</source>
+        <translation>URL:en %1 är större än 64 MiB</translation>
+    </message>
+    <message>
+        <source>No se puede guardar el contenido de la URL %1: %2</source>
+        <translation>Kan inte spara innehållet från URL:en %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open URL %1</source>
+        <translation>Kan inte öppna URL:en %1</translation>
+    </message>
+    <message>
+        <source>La descarga de la URL %1 se interrumpió: %2</source>
+        <translation>Hämtningen av URL:en %1 avbröts: %2</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TListaVueltas</name>
+    <message>
+        <source>Error en linea (%1). </source>
+        <translation>Fel på rad (%1). </translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TLogger</name>
+    <message>
+        <source>Error de E/S escribiendo %1: %2</source>
+        <translation>I/O-fel vid skrivning av %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TModeloCoches</name>
     <message>
         <source>N</source>
@@ -590,6 +721,28 @@
     <message>
         <source>&amp;Cancelar</source>
         <translation>Av&amp;bryt</translation>
+    </message>
+</context>
+<context>
+    <name>racetime</name>
+    <message>
+        <source>Operación de coma flotante no válida</source>
+        <translation>Ogiltig flyttalsoperation</translation>
+    </message>
+</context>
+<context>
+    <name>textoerror</name>
+    <message>
+        <source>&apos;%1&apos; no es un valor entero válido</source>
+        <translation>&apos;%1&apos; är inte ett giltigt heltal</translation>
+    </message>
+    <message>
+        <source>Valor no válido para un tiempo</source>
+        <translation>Ogiltigt värde för en tid</translation>
+    </message>
+    <message>
+        <source>Puerto no válido %1</source>
+        <translation>Ogiltig port %1</translation>
     </message>
 </context>
 </TS>

@@ -51,6 +51,92 @@
     </message>
 </context>
 <context>
+    <name>errorreporter</name>
+    <message>
+        <source>Error desconocido</source>
+        <translation>未知错误</translation>
+    </message>
+</context>
+<context>
+    <name>formatw</name>
+    <message>
+        <source>Formato &apos;%1&apos; no válido o incompatible con el argumento</source>
+        <translation>格式 &apos;%1&apos; 无效或与参数不匹配</translation>
+    </message>
+</context>
+<context>
+    <name>hex</name>
+    <message>
+        <source>&apos;$%1&apos; no es un valor entero válido</source>
+        <translation>&apos;$%1&apos; 不是有效的整数值</translation>
+    </message>
+    <message>
+        <source>El valor %1 no cabe en un campo hexadecimal de %2 cifras</source>
+        <translation>值 %1 超出 %2 位十六进制字段</translation>
+    </message>
+</context>
+<context>
+    <name>inifile</name>
+    <message>
+        <source>No se puede escribir el fichero de configuración &quot;%1&quot;: %2</source>
+        <translation>无法写入配置文件“%1”：%2</translation>
+    </message>
+    <message>
+        <source>no se puede leer su contenido actual</source>
+        <translation>无法读取其当前内容</translation>
+    </message>
+    <message>
+        <source>la carpeta no existe</source>
+        <translation>文件夹不存在</translation>
+    </message>
+    <message>
+        <source>el fichero es de solo lectura</source>
+        <translation>文件为只读</translation>
+    </message>
+    <message>
+        <source>nombre de sección no válido &quot;%1&quot;</source>
+        <translation>无效的节名“%1”</translation>
+    </message>
+    <message>
+        <source>nombre de clave no válido &quot;%1&quot;</source>
+        <translation>无效的键名“%1”</translation>
+    </message>
+    <message>
+        <source>un valor no puede contener saltos de línea</source>
+        <translation>值不能包含换行符</translation>
+    </message>
+</context>
+<context>
+    <name>mensajestarvel</name>
+    <message>
+        <source>Usuario o clave de más de %1 caracteres</source>
+        <translation>用户名或密码超过 %1 个字符</translation>
+    </message>
+    <message>
+        <source>Longitud de campo negativa %1 en la posición %2</source>
+        <translation>位置 %2 处的字段长度 %1 为负</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::ClientSocket</name>
+    <message>
+        <source>No se puede cambiar el equipo de una conexión activa</source>
+        <translation>无法更改活动连接的主机</translation>
+    </message>
+    <message>
+        <source>No se puede cambiar el puerto de una conexión activa</source>
+        <translation>无法更改活动连接的端口</translation>
+    </message>
+    <message>
+        <source>No se encuentra el equipo %1 (puerto %2)</source>
+        <translation>找不到主机 %1（端口 %2）</translation>
+    </message>
+    <message>
+        <source>Error de socket %1 (%2) en la operación %3</source>
+        <translation>套接字错误 %1（%2），操作 %3</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TCarreraDSRouter</name>
     <message>
         <source>Vuelta rápida: </source>
@@ -129,7 +215,7 @@
     </message>
     <message>
         <source>Puerto no válido %1</source>
-        <translation>无效端口 %1</translation>
+        <translation type="vanished">无效端口 %1</translation>
     </message>
     <message>
         <source>&amp;Leer Vueltas</source>
@@ -142,6 +228,14 @@
     <message>
         <source>en vuelta</source>
         <translation>圈次</translation>
+    </message>
+    <message>
+        <source>Reconectando a DSRouter</source>
+        <translation>正在重新连接 DSRouter</translation>
+    </message>
+    <message>
+        <source>%1. Reintentando</source>
+        <translation>%1。正在重试</translation>
     </message>
 </context>
 <context>
@@ -412,6 +506,43 @@
     </message>
 </context>
 <context>
+    <name>quenlap::THttpDownload</name>
+    <message>
+        <source>Cannot start WinInet. Internet Explorer must be installed.</source>
+        <translation>无法启动 WinInet。必须安装 Internet Explorer。</translation>
+    </message>
+    <message>
+        <source>La URL %1 ocupa más de 64 MiB</source>
+        <translation>URL %1 超过 64 MiB</translation>
+    </message>
+    <message>
+        <source>No se puede guardar el contenido de la URL %1: %2</source>
+        <translation>无法保存 URL %1 的内容：%2</translation>
+    </message>
+    <message>
+        <source>Cannot open URL %1</source>
+        <translation>无法打开 URL %1</translation>
+    </message>
+    <message>
+        <source>La descarga de la URL %1 se interrumpió: %2</source>
+        <translation>URL %1 的下载被中断：%2</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TListaVueltas</name>
+    <message>
+        <source>Error en linea (%1). </source>
+        <translation>第 %1 行出错。</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TLogger</name>
+    <message>
+        <source>Error de E/S escribiendo %1: %2</source>
+        <translation>写入 %1 时发生 I/O 错误：%2</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TModeloCoches</name>
     <message>
         <source>N</source>
@@ -590,6 +721,28 @@
     <message>
         <source>&amp;Cancelar</source>
         <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>racetime</name>
+    <message>
+        <source>Operación de coma flotante no válida</source>
+        <translation>无效的浮点运算</translation>
+    </message>
+</context>
+<context>
+    <name>textoerror</name>
+    <message>
+        <source>&apos;%1&apos; no es un valor entero válido</source>
+        <translation>&apos;%1&apos; 不是有效的整数值</translation>
+    </message>
+    <message>
+        <source>Valor no válido para un tiempo</source>
+        <translation>无效的时间值</translation>
+    </message>
+    <message>
+        <source>Puerto no válido %1</source>
+        <translation>无效端口 %1</translation>
     </message>
 </context>
 </TS>

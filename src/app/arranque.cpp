@@ -12,6 +12,7 @@
 #include "speech/frmsapi5.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTimer>
 
 namespace quenlap {
@@ -38,7 +39,11 @@ int EjecutarVisor(QApplication &app, const QStringList &argumentos, const Clock 
 
     // The frame is up before the arguments are handled, and the splash, which stays on top, goes
     // before any error box: a box opens over the frame, never under the splash.
-    principal.show();
+    // Maximised, as the frame of the race windows; where nothing maximises it (no window
+    // manager) it still starts over the whole screen.
+    if (const QScreen *pantalla = principal.screen())
+        principal.setGeometry(pantalla->availableGeometry());
+    principal.showMaximized();
     ui::MessageBox::setBeforeShow([&splash] { splash.reset(); });
     principal.ProcesarArgumentos(argumentos);
     if (splash)

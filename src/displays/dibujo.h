@@ -1,15 +1,8 @@
 #pragma once
 
-#include "base/colors.h"
-
-#include <QColor>
-
 // Helpers of the displays' painters, in their own namespace so that they never meet the race
 // window's own ones at link time.
 namespace quenlap::Dibujo {
-
-// A platform colour as Qt paints it.
-QColor ColorQt(TColor color);
 
 // A font size in points as the platform draws it on a 96 dpi screen: the same picture whatever
 // the screen or the image says about its resolution.

@@ -1,6 +1,7 @@
 #include "displays/dibujomonitor.h"
 
 #include "displays/ajustesmonitor.h"
+#include "displays/colorqt.h"
 #include "displays/dibujo.h"
 #include "displays/franjamonitor.h"
 #include "displays/imagenesmonitor.h"
@@ -11,7 +12,6 @@
 
 namespace quenlap {
 
-using Dibujo::ColorQt;
 using Dibujo::PixelesDePuntos;
 
 std::optional<QImage> FondoPanel(const TAjustesMonitor &ajustes)

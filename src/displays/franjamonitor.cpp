@@ -1,5 +1,6 @@
 #include "displays/franjamonitor.h"
 
+#include "displays/colorqt.h"
 #include "displays/dibujo.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,6 @@
 
 namespace quenlap {
 
-using Dibujo::ColorQt;
 using Dibujo::PixelesDePuntos;
 
 namespace {

@@ -1,6 +1,7 @@
 #include "displays/panelinformacion.h"
 
 #include "base/error.h"
+#include "displays/colorqt.h"
 #include "displays/dibujo.h"
 #include "displays/vistaclasificacion.h"
 #include "model/coche.h"
@@ -12,7 +13,6 @@
 
 namespace quenlap {
 
-using Dibujo::ColorQt;
 using Dibujo::PixelesDePuntos;
 
 namespace {

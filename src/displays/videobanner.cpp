@@ -4,6 +4,7 @@
 #include "base/errorreporter.h"
 #include "base/global.h"
 #include "base/racetime.h"
+#include "displays/dibujo.h"
 #include "displays/vistaclasificacion.h"
 #include "model/coche.h"
 
@@ -21,8 +22,6 @@ constexpr int BlinkIntervalMs = 200;
 constexpr int BlinkCount = 8;
 // Enough for every text of a strip of many competitors; beyond it the cache starts again.
 constexpr qsizetype MaxCachedTexts = 2000;
-// Points become pixels as on a 96 dots-per-inch screen, where the strip is captured.
-constexpr int DotsPerInch = 96;
 
 const QColor FrameColor(51, 51, 51);
 const QColor Silver(192, 192, 192);
@@ -76,7 +75,8 @@ TVideoBanner::~TVideoBanner() = default;
 QFont TVideoBanner::FontInPoints(const QFont &base, int points)
 {
     QFont font(base);
-    font.setPixelSize(std::max(1, (points * DotsPerInch + 36) / 72));
+    // Points become pixels as on the screen where the strip is captured.
+    font.setPixelSize(Dibujo::PixelesDePuntos(points));
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }

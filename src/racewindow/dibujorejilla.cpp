@@ -1,6 +1,6 @@
 #include "racewindow/dibujorejilla.h"
 
-#include "racewindow/colorqt.h"
+#include "displays/colorqt.h"
 #include "racewindow/datosrejilla.h"
 #include "racewindow/modelovueltas.h"
 

@@ -8,6 +8,7 @@
 #include "base/inifile.h"
 #include "base/racetime.h"
 #include "base/textoerror.h"
+#include "displays/colorqt.h"
 #include "displays/videobanner.h"
 #include "model/clasificacion.h"
 #include "model/coche.h"
@@ -59,13 +60,6 @@ constexpr int IntervaloRelojMs = 100;
 // "at once" after each refusal would spin the user-interface thread. The next attempt after a
 // socket error waits this long, posted like the immediate one.
 constexpr int PausaReintentoMs = 1000;
-
-QColor ColorQt(TColor color)
-{
-    int rojo = 0, verde = 0, azul = 0;
-    ColorToRgb(color, rojo, verde, azul);
-    return QColor(rojo, verde, azul);
-}
 
 void PonerFondo(QWidget *widget, TColor color)
 {

@@ -1,6 +1,7 @@
 #include "racewindow/graficavueltas.h"
 
 #include "base/colors.h"
+#include "displays/colorqt.h"
 #include "model/coche.h"
 #include "racewindow/qcustomplotqt.h"
 
@@ -20,13 +21,6 @@ constexpr double SegundosDia = 86400.0;
 constexpr int IntervaloReplotMs = 100;
 const QColor ColorEjes(0, 128, 0);
 const QColor ColorRejilla(0, 72, 0);
-
-QColor ColorQt(TColor color)
-{
-    int rojo = 0, verde = 0, azul = 0;
-    ColorToRgb(color, rojo, verde, azul);
-    return QColor(rojo, verde, azul);
-}
 
 Qt::PenStyle EstiloQt(EstiloLinea estilo)
 {

@@ -1,7 +1,7 @@
 #include "racewindow/modelolog.h"
 
+#include "displays/colorqt.h"
 #include "model/textocarrera.h"
-#include "racewindow/colorqt.h"
 
 #include <QColor>
 

@@ -1,8 +1,8 @@
 #include "racewindow/modelovueltas.h"
 
+#include "displays/colorqt.h"
 #include "model/coche.h"
 #include "model/vueltacorredor.h"
-#include "racewindow/colorqt.h"
 #include "racewindow/datosrejilla.h"
 
 #include <QColor>

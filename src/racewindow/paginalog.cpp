@@ -1,8 +1,8 @@
 #include "racewindow/paginalog.h"
 
 #include "base/colors.h"
+#include "displays/colorqt.h"
 #include "model/textocarrera.h"
-#include "racewindow/colorqt.h"
 #include "racewindow/modelolog.h"
 #include "racewindow/portapapeles.h"
 

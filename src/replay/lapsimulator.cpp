@@ -3,6 +3,7 @@
 #include "base/clock.h"
 #include "base/error.h"
 #include "base/errorreporter.h"
+#include "displays/colorqt.h"
 #include "replay/imagencapas.h"
 
 #include <QFont>
@@ -19,13 +20,6 @@ namespace {
 constexpr int LadoMarca = 15;
 constexpr std::size_t PasoTiempos = 100;
 constexpr double MsPorDia = 86400000.0;
-
-QColor ColorQt(TColor color)
-{
-    int rojo = 0, verde = 0, azul = 0;
-    ColorToRgb(color, rojo, verde, azul);
-    return QColor(rojo, verde, azul);
-}
 
 } // namespace
 

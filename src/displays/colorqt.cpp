@@ -1,4 +1,4 @@
-#include "racewindow/colorqt.h"
+#include "displays/colorqt.h"
 
 namespace quenlap {
 

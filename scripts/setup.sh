@@ -10,7 +10,10 @@ packages=(
     qt6-translations-l10n qt6-multimedia-dev qt6-qpa-plugins
     libqcustomplot-dev libespeak-ng-dev espeak-ng-data libcurl4-openssl-dev
     libgl-dev fonts-liberation fonts-crosextra-carlito fonts-dejavu-core xvfb xauth
-    desktop-file-utils libxml2-utils man-db python3
+    desktop-file-utils libxml2-utils man-db python3 ccache
+    qt6-httpserver-dev qt6-websockets-dev libqrencode-dev
+    mosquitto libmosquitto-dev python3-paho-mqtt
+    chromium chromium-driver python3-selenium poppler-utils fonts-noto-cjk
 )
 
 missing=()

@@ -18,6 +18,7 @@ struct EstadoGlobal
     std::optional<FormatSettings> ajustes;
     PatronesTiempo patrones;
     std::optional<QString> carpeta;
+    int generacion = 0;
 };
 
 EstadoGlobal &Estado()
@@ -96,6 +97,13 @@ void FijarAjustesFormato(const FormatSettings &ajustes)
     EstadoGlobal &estado = Estado();
     estado.ajustes = ajustes;
     estado.patrones = PatronesTiempo::conSeparador(ajustes.decimalSeparator);
+    ++estado.generacion;
+}
+
+int GeneracionFormato()
+{
+    AjustesFormato();
+    return Estado().generacion;
 }
 
 const QString &FormatoMinutos()

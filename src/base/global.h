@@ -26,6 +26,8 @@ struct PatronesTiempo
 const FormatSettings &AjustesFormato();
 // Replaces them (tests, or a start-up that wants other separators); the patterns follow.
 void FijarAjustesFormato(const FormatSettings &ajustes);
+// Grows every time the separators are replaced: texts made with the old ones are stale.
+int GeneracionFormato();
 
 const QString &FormatoMinutos();
 const QString &FormatoSegundos();

@@ -15,12 +15,39 @@ namespace {
 
 constexpr qint64 MsPorMinuto = 60000;
 
-QString DiferenciaCarrera(const TCoche &r, const TCoche &delante)
+enum Modo : int { Carrera, MejorVueltaGap, MejorVueltaDiff };
+
+// Writes texto when the numbers it is made from (or the separators) changed since it was last
+// written.
+template <typename Formatear>
+void Escribir(QString &texto, TCoche::ClaveDiferencia &clave, Modo modo, double a, double b,
+              Formatear formatear)
+{
+    const TCoche::ClaveDiferencia nueva{a, b, modo, GeneracionFormato()};
+    if (nueva == clave)
+        return;
+    clave = nueva;
+    texto = formatear();
+}
+
+void DiferenciaCarrera(QString &texto, TCoche::ClaveDiferencia &clave, const TCoche &r,
+                       const TCoche &delante)
 {
     const int diferencia = delante.VueltasTotales() - r.VueltasTotales();
-    if (diferencia > 0)
-        return FormatW(u"+%d V", {diferencia});
-    return QStringLiteral("+") + FormatoTiempo(false, r.TiempoTotal - delante.TiempoTotal);
+    if (diferencia > 0) {
+        Escribir(texto, clave, Carrera, diferencia, 0,
+                 [&] { return FormatW(u"+%d V", {diferencia}); });
+        return;
+    }
+    const double tiempo = r.TiempoTotal - delante.TiempoTotal;
+    Escribir(texto, clave, Carrera, 0, tiempo,
+             [&] { return QStringLiteral("+") + FormatoTiempo(false, tiempo); });
+}
+
+void Vaciar(QString &texto, TCoche::ClaveDiferencia &clave)
+{
+    texto.clear();
+    clave = {};
 }
 
 } // namespace
@@ -51,23 +78,25 @@ TResultadoClasificacion CalcularClasificacion(TListaCoches &coches, bool clasifi
             resultado.MejorCoche = &r;
 
         if (i == 0) {
-            r.Diff.clear();
-            r.Gap.clear();
+            Vaciar(r.Diff, r.ClaveDiff);
+            Vaciar(r.Gap, r.ClaveGap);
             lider = &r;
         } else if (!clasificacion) {
-            r.Gap = DiferenciaCarrera(r, *lider);
-            r.Diff = DiferenciaCarrera(r, *anterior);
+            DiferenciaCarrera(r.Gap, r.ClaveGap, r, *lider);
+            DiferenciaCarrera(r.Diff, r.ClaveDiff, r, *anterior);
         } else if (r.MejorVuelta > 0) {
-            r.Gap =
-                FormatW(u"+%s (%0.2d)",
-                        {FormatoTiempo(false, r.MejorVuelta - lider->MejorVuelta), r.VueltaMejor});
-            r.Diff =
-                QStringLiteral("+") + FormatoTiempo(false, r.MejorVuelta - anterior->MejorVuelta);
+            const double alLider = r.MejorVuelta - lider->MejorVuelta;
+            Escribir(r.Gap, r.ClaveGap, MejorVueltaGap, alLider, r.VueltaMejor, [&] {
+                return FormatW(u"+%s (%0.2d)", {FormatoTiempo(false, alLider), r.VueltaMejor});
+            });
+            const double alAnterior = r.MejorVuelta - anterior->MejorVuelta;
+            Escribir(r.Diff, r.ClaveDiff, MejorVueltaDiff, alAnterior, 0,
+                     [&] { return QStringLiteral("+") + FormatoTiempo(false, alAnterior); });
         } else {
             // Without a best lap there is nothing to compare; a difference against a time of
             // zero would read as a negative time.
-            r.Diff.clear();
-            r.Gap.clear();
+            Vaciar(r.Diff, r.ClaveDiff);
+            Vaciar(r.Gap, r.ClaveGap);
         }
         anterior = &r;
     }

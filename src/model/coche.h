@@ -40,6 +40,17 @@ public:
     int StopGo = 0;
     QString Diff;
     QString Gap;
+    // What Diff and Gap were last written from: the standings pass after every lap formats
+    // only the differences that changed.
+    struct ClaveDiferencia
+    {
+        double a = 0;
+        double b = 0;
+        int modo = -1;
+        int generacion = -1;
+        bool operator==(const ClaveDiferencia &) const = default;
+    };
+    ClaveDiferencia ClaveDiff, ClaveGap;
     TSerieVueltas Serie;
     TMarcaMedia MarcaMedia;
     int Carril = 0;

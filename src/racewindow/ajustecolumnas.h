@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
+#include <QString>
 
+#include <cstdint>
 #include <vector>
 
 class QTableView;
@@ -16,6 +19,11 @@ namespace quenlap {
 // column stays as its least. The captions and the rows
 // follow the list's font. While rows change in place the columns only grow, so that they do not
 // jump back and forth from lap to lap; a reset, a new font or a new language measures again.
+//
+// Rows change after every lap, so changed cells are only noted, and measured just before the
+// list paints; a text is measured only when its shape (its characters with every digit standing
+// for the widest digit, and its font) has not been measured before, so a running race measures
+// almost nothing.
 class TAjusteColumnas final : public QObject
 {
     Q_OBJECT
@@ -33,6 +41,11 @@ protected:
 private:
     void SeguirFuente();
     void Medir(int primeraFila, int ultimaFila);
+    // The cells noted since the last paint.
+    void MedirCambiadas();
+    // Widens the column for the cell's text when its shape is new; true when it widened.
+    bool MedirCelda(int fila, int columna);
+    void Anotar(int primeraFila, int ultimaFila, int primeraColumna, int ultimaColumna);
     void Repartir();
 
     QTableView *vista;
@@ -43,6 +56,11 @@ private:
     std::vector<int> necesario;
     // Per column, the width last given from outside.
     std::vector<int> minimo;
+    // Per column, the shapes already measured (see MedirCelda); bounded, never per lap.
+    std::vector<QSet<QString>> formas;
+    // Per row, one bit per column changed since the last paint.
+    std::vector<std::uint64_t> cambiadas;
+    bool hayCambiadas = false;
     bool repartiendo = false;
 };
 

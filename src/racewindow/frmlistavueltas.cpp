@@ -19,6 +19,7 @@
 #include "net/clientsocket.h"
 #include "net/dsrouter.h"
 #include "racewindow/carreradsrouter.h"
+#include "racewindow/cuadros.h"
 #include "racewindow/frmvideobanner.h"
 #include "racewindow/graficavueltas.h"
 #include "racewindow/paginalog.h"
@@ -37,6 +38,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -305,6 +307,13 @@ void TFrmListaVueltas::retranslateUi()
     CopiarRejilla1->setText(tr("&Copiar al portapales"));
     Desconectar1->setText(tr("&Desconectar"));
     PonerTitulo(titulo);
+}
+
+void TFrmListaVueltas::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // Shown in its own window or in the main frame's: that window paints once a frame.
+    TCuadros::Acompasar(this, clock());
 }
 
 void TFrmListaVueltas::changeEvent(QEvent *event)

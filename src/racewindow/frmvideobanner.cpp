@@ -7,6 +7,7 @@
 #include "displays/imagenesmarcador.h"
 #include "displays/videobanner.h"
 #include "displays/vistaclasificacion.h"
+#include "racewindow/cuadros.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -19,6 +20,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+
+#include <utility>
 
 namespace quenlap {
 
@@ -37,6 +40,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
+        ventana.RedibujarPendiente();
         QPainter painter(this);
         const QImage &imagen = ventana.Marcador().Image();
         painter.fillRect(rect(), Qt::black);
@@ -85,7 +89,7 @@ QAction *Marca(QMenu *menu, bool marcada)
 TFrmVideoBanner::TFrmVideoBanner(const Clock &clock, std::unique_ptr<VistaClasificacion> carrera,
                                  QWidget *centro)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), PedirFuente(DialogoFuente),
-      PedirTexto(DialogoTexto), carrera(std::move(carrera)), centro(centro)
+      PedirTexto(DialogoTexto), carrera(std::move(carrera)), centro(centro), reloj(clock)
 {
     setFocusPolicy(Qt::StrongFocus);
     resize(794, 166);
@@ -103,7 +107,10 @@ TFrmVideoBanner::TFrmVideoBanner(const Clock &clock, std::unique_ptr<VistaClasif
         imagen->resize(tamano);
         resize(tamano);
     };
-    marcador->onChange = [this] { imagen->update(); };
+    marcador->onChange = [this] {
+        if (!redibujando)
+            imagen->update();
+    };
     AplicarPrimerPlano();
     AplicarFuente(0);
     marcador->onResize(marcador->Image().size());
@@ -177,8 +184,20 @@ void TFrmVideoBanner::changeEvent(QEvent *event)
 void TFrmVideoBanner::MuestraLista()
 {
     listaRecibida = true;
-    if (isVisible())
-        marcador->Redraw(carrera.get());
+    if (isVisible()) {
+        porRedibujar = true;
+        imagen->update();
+    }
+}
+
+void TFrmVideoBanner::RedibujarPendiente()
+{
+    if (!std::exchange(porRedibujar, false))
+        return;
+    // Inside the picture's own paint: it is being painted already.
+    redibujando = true;
+    marcador->Redraw(carrera.get());
+    redibujando = false;
 }
 
 TAjustesVideoBanner TFrmVideoBanner::AjustesActuales() const
@@ -379,8 +398,11 @@ void TFrmVideoBanner::showEvent(QShowEvent *event)
         const QPoint centrado = zona.center() - QPoint(width() / 2, height() / 2);
         move(centrado.x(), arriba.value_or(centrado.y()));
     }
-    if (listaRecibida)
+    TCuadros::Acompasar(this, reloj);
+    if (listaRecibida) {
+        porRedibujar = false;
         marcador->Redraw(carrera.get());
+    }
 }
 
 } // namespace quenlap

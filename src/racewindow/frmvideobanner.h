@@ -38,8 +38,11 @@ public:
     // Writes the settings.
     ~TFrmVideoBanner() override;
 
-    // After every standings change: drawn while the window is visible, else when it is shown.
+    // After every standings change: drawn when the window next paints (once a frame however many
+    // laps come) while it is visible, else when it is shown.
     void MuestraLista();
+    // The picture's paint: the redraw MuestraLista asked for, if any.
+    void RedibujarPendiente();
     void LeerAjustes(const IniFile &ini);
     void GuardarAjustes() const;
     // The font size changes by d points (0, +1 or -1), never below TamanoMinimo.
@@ -110,6 +113,9 @@ private:
     std::optional<int> arriba;
     bool mostrada = false;
     bool listaRecibida = false;
+    bool porRedibujar = false;
+    bool redibujando = false;
+    const Clock &reloj;
     // Where a drag began, while the window is moved by hand.
     std::optional<QPoint> inicioArrastre;
     QPoint posicionInicial;

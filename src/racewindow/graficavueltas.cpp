@@ -293,9 +293,13 @@ std::vector<QAction *> TGraficaVueltas::ItemsCorredores() const
 void TGraficaVueltas::Sincronizar(Curva &curva) const
 {
     const TSerieVueltas &serie = curva.coche->Serie;
-    const QColor color = ColorQt(serie.ColorLinea);
-    curva.grafico->setName(serie.Leyenda);
-    curva.grafico->setPen(QPen(color, 0, EstiloQt(serie.Estilo)));
+    if (curva.grafico->name() != serie.Leyenda)
+        curva.grafico->setName(serie.Leyenda);
+    const std::pair linea(serie.ColorLinea, serie.Estilo);
+    if (curva.plumaLinea != linea) {
+        curva.plumaLinea = linea;
+        curva.grafico->setPen(QPen(ColorQt(serie.ColorLinea), 0, EstiloQt(serie.Estilo)));
+    }
     if (curva.puntos == 0)
         curva.grafico->setScatterStyle(serie.PuntosVisibles ? EstiloPuntos(serie)
                                                             : QCPScatterStyle());
@@ -309,7 +313,11 @@ void TGraficaVueltas::Sincronizar(Curva &curva) const
     const double y = marca.Posicion * SegundosDia;
     curva.media->point1->setCoords(0, y);
     curva.media->point2->setCoords(1, y);
-    curva.media->setPen(QPen(ColorQt(marca.ColorPluma), 0, EstiloQt(marca.Estilo)));
+    const std::pair media(marca.ColorPluma, marca.Estilo);
+    if (curva.plumaMedia != media) {
+        curva.plumaMedia = media;
+        curva.media->setPen(QPen(ColorQt(marca.ColorPluma), 0, EstiloQt(marca.Estilo)));
+    }
     // A marker at 0 is one taken away.
     curva.media->setVisible(marca.Visible && marca.Posicion != 0);
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "model/seriecoche.h"
+
 #include <QRect>
 #include <QWidget>
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -81,6 +85,9 @@ private:
         QCPItemStraightLine *media = nullptr;
         // Points of the competitor's series already on the plot.
         qsizetype puntos = 0;
+        // The pens last given to the line and the mean marker, as colour and style: pens are
+        // given again only when they change, not after every lap.
+        std::optional<std::pair<TColor, EstiloLinea>> plumaLinea, plumaMedia;
     };
 
     void CrearPlot();

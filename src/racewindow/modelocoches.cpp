@@ -42,6 +42,9 @@ const std::array<DisenoColumna, TModeloCoches::NumColumnas> Diseno{{
     {QT_TRANSLATE_NOOP("quenlap::TModeloCoches", "Est"), Qt::AlignRight, 60},
 }};
 
+// The bold bit of a row's style in its fingerprint.
+constexpr int NegritaCambiada = 1 << 5;
+
 const QColor FondoImpar(247, 247, 255);
 const QColor FondoPar(231, 231, 247);
 const QColor FondoEnEspera(126, 120, 201);
@@ -141,8 +144,10 @@ void TModeloCoches::IniciarActualizacion()
 
 void TModeloCoches::TerminarActualizacion()
 {
-    if (actualizando > 0 && --actualizando == 0)
+    if (actualizando > 0 && --actualizando == 0) {
+        RehacerHuellas();
         endResetModel();
+    }
 }
 
 void TModeloCoches::Limpiar()
@@ -150,6 +155,7 @@ void TModeloCoches::Limpiar()
     if (actualizando == 0)
         beginResetModel();
     filas.clear();
+    huellas.clear();
     marcado = nullptr;
     mejor = nullptr;
     maxVueltas = 0;
@@ -163,6 +169,7 @@ int TModeloCoches::NuevaFila(TCoche &coche)
     if (actualizando == 0)
         beginInsertRows({}, fila, fila);
     filas.push_back(&coche);
+    huellas.push_back(HuellaDe(coche));
     if (actualizando == 0)
         endInsertRows();
     return fila;
@@ -183,13 +190,84 @@ void TModeloCoches::ActualizarFila(const TCoche &coche)
 {
     const int fila = Fila(coche);
     if (fila >= 0 && actualizando == 0)
-        emit dataChanged(index(fila, 0), index(fila, NumColumnas - 1));
+        Notificar(fila);
 }
 
 void TModeloCoches::ActualizarTodas()
 {
-    if (!filas.empty() && actualizando == 0)
-        emit dataChanged(index(0, 0), index(Filas() - 1, NumColumnas - 1));
+    if (actualizando > 0)
+        return;
+    for (int fila = 0; fila < Filas(); ++fila)
+        Notificar(fila);
+}
+
+TModeloCoches::Huella TModeloCoches::HuellaDe(const TCoche &coche) const
+{
+    Huella huella;
+    const auto poner = [&huella](int columna, double a, double b = 0) {
+        huella.valores[std::size_t(2 * columna)] = a;
+        huella.valores[std::size_t(2 * columna + 1)] = b;
+    };
+    // Exactly what TextoColumna reads for each column.
+    const double conVueltas = coche.VueltasTotales() != 0 ? 1 : 0;
+    poner(ColN, coche.Numero);
+    poner(ColPos, coche.Posicion, conVueltas);
+    poner(ColV, coche.Vueltas, conVueltas);
+    poner(ColTotal, coche.TiempoTotal);
+    poner(ColUltima, coche.UltimaVuelta);
+    poner(ColMejor, coche.MejorVuelta, coche.VueltaMejor);
+    poner(ColMedia, coche.Media);
+    poner(ColEst, coche.VueltasEstimadas);
+    huella.nombre = coche.Nombre;
+    huella.diff = coche.Diff;
+    huella.gap = coche.Gap;
+    // What Fondo, ColorTexto, the font and the mark read.
+    huella.estilo = CodigoColor(coche) | (coche.EnEspera ? 1 << 4 : 0) |
+                    (coche.Posicion >= 1 && coche.Posicion <= 3 ? NegritaCambiada : 0) |
+                    (&coche == marcado ? 1 << 6 : 0);
+    return huella;
+}
+
+void TModeloCoches::Notificar(int fila)
+{
+    const TCoche &coche = *filas[std::size_t(fila)];
+    Huella nueva = HuellaDe(coche);
+    Huella &antes = huellas[std::size_t(fila)];
+    int primera = NumColumnas;
+    int ultima = -1;
+    const auto cambia = [&](int columna) {
+        primera = std::min(primera, columna);
+        ultima = std::max(ultima, columna);
+    };
+    for (int columna = 0; columna < NumColumnas; ++columna) {
+        const auto i = std::size_t(2 * columna);
+        if (nueva.valores[i] != antes.valores[i] || nueva.valores[i + 1] != antes.valores[i + 1])
+            cambia(columna);
+    }
+    if (nueva.nombre != antes.nombre)
+        cambia(ColPiloto);
+    if (nueva.diff != antes.diff)
+        cambia(ColDiff);
+    if (nueva.gap != antes.gap)
+        cambia(ColGap);
+    const int estiloCambiado = nueva.estilo ^ antes.estilo;
+    antes = std::move(nueva);
+    if (estiloCambiado != 0) {
+        // A bold row is wider; colours and the mark are not.
+        QList<int> roles = {Qt::ForegroundRole, Qt::BackgroundRole, Qt::DecorationRole, ImagenRole};
+        if ((estiloCambiado & NegritaCambiada) != 0)
+            roles << Qt::FontRole;
+        emit dataChanged(index(fila, 0), index(fila, NumColumnas - 1), roles);
+    }
+    if (ultima >= 0)
+        emit dataChanged(index(fila, primera), index(fila, ultima), {Qt::DisplayRole});
+}
+
+void TModeloCoches::RehacerHuellas()
+{
+    huellas.clear();
+    for (const TCoche *coche : filas)
+        huellas.push_back(HuellaDe(*coche));
 }
 
 void TModeloCoches::PonerImagen(const TCoche *coche)
@@ -218,18 +296,28 @@ void TModeloCoches::Ordenar(int columna, bool ascendente)
     if (!TCoche::ColumnaOrdenable(columna))
         return;
     std::vector<TCoche *> ordenadas = filas;
+    // The fingerprints follow their rows.
+    const auto reordenar = [this](const std::vector<TCoche *> &nuevas) {
+        std::vector<Huella> movidas;
+        movidas.reserve(huellas.size());
+        for (const TCoche *coche : nuevas)
+            movidas.push_back(std::move(huellas[std::size_t(Fila(*coche))]));
+        huellas = std::move(movidas);
+    };
     std::stable_sort(ordenadas.begin(), ordenadas.end(), [&](const TCoche *a, const TCoche *b) {
         return TCoche::CompararColumna(columna, !ascendente, *a, *b) < 0;
     });
     if (ordenadas == filas)
         return;
     if (actualizando > 0) {
+        reordenar(ordenadas);
         filas = std::move(ordenadas);
         return;
     }
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList antes = persistentIndexList();
     std::vector<TCoche *> anteriores = filas;
+    reordenar(ordenadas);
     filas = std::move(ordenadas);
     QModelIndexList despues;
     despues.reserve(antes.size());
@@ -254,16 +342,30 @@ QVariant TModeloCoches::Fondo(int fila, const TCoche &coche) const
     return fila % 2 != 0 ? FondoImpar : FondoPar;
 }
 
-QVariant TModeloCoches::ColorTexto(const TCoche &coche) const
+int TModeloCoches::CodigoColor(const TCoche &coche) const
 {
     const bool varios = Filas() >= 2;
     if (varios && &coche == marcado)
-        return TextoUltimaVuelta;
+        return 1;
     if (varios && coche.Posicion == 1 && maxVueltas > 0)
-        return QColor(Qt::red);
+        return 2;
     if (varios && &coche == mejor)
+        return 3;
+    return 0;
+}
+
+QVariant TModeloCoches::ColorTexto(const TCoche &coche) const
+{
+    switch (CodigoColor(coche)) {
+    case 1:
+        return TextoUltimaVuelta;
+    case 2:
+        return QColor(Qt::red);
+    case 3:
         return QColor(Qt::blue);
-    return QColor(Qt::black);
+    default:
+        return QColor(Qt::black);
+    }
 }
 
 } // namespace quenlap

@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QIcon>
 
+#include <array>
 #include <vector>
 
 namespace quenlap {
@@ -13,7 +14,9 @@ class TCoche;
 
 // The rows of the competitors list (LVCoches): one per competitor, in the list's own order, which
 // the column sort changes and the standings pass does not. Cell texts are read from the
-// competitors when shown, so refreshing a row costs no text.
+// competitors when shown, so refreshing a row costs no text. A refresh tells the views only of
+// the cells whose texts or colours can have changed since they last heard of the row: after a
+// lap most rows show what they showed.
 class TModeloCoches final : public QAbstractTableModel
 {
     Q_OBJECT
@@ -66,8 +69,24 @@ private:
     const QIcon &Imagen(bool marcada) const;
     QVariant Fondo(int fila, const TCoche &coche) const;
     QVariant ColorTexto(const TCoche &coche) const;
+    // Which of ColorTexto's colours: 0 the font's, 1 last lap, 2 leader, 3 race best.
+    int CodigoColor(const TCoche &coche) const;
+
+    // What a row's texts and colours are made of, as the views last heard of them.
+    struct Huella
+    {
+        std::array<double, 2 * NumColumnas> valores{};
+        QString nombre, diff, gap;
+        int estilo = 0;
+    };
+    Huella HuellaDe(const TCoche &coche) const;
+    // Tells the views what changed in a row since its last Huella.
+    void Notificar(int fila);
+    void RehacerHuellas();
 
     std::vector<TCoche *> filas;
+    // Per row, in the order of filas.
+    std::vector<Huella> huellas;
     const TCoche *marcado = nullptr;
     const TCoche *mejor = nullptr;
     int maxVueltas = 0;

@@ -5,6 +5,7 @@
 #include "displays/dibujomonitor.h"
 #include "displays/franjamonitor.h"
 #include "displays/panelinformacion.h"
+#include "racewindow/cuadros.h"
 #include "racewindow/frmlistavueltas.h"
 #include "racewindow/vistaventana.h"
 
@@ -296,6 +297,8 @@ void TPaginaMonitor::PantallaCompleta(bool activar)
 void TPaginaMonitor::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // Full screen it is a window of its own, painted once a frame too.
+    TCuadros::Acompasar(this, ventana.clock());
     Redibuja();
 }
 

@@ -64,7 +64,7 @@ QString TGraficoPosiciones::Etiqueta(const TCoche &coche) const
     return QString::number(coche.Carril) + QLatin1Char('-') + coche.Nombre;
 }
 
-int TGraficoPosiciones::AnchoNombres(const QFontMetrics &medidas) const
+const TCoche *TGraficoPosiciones::NombreMasLargo() const
 {
     const TCoche *mayor = nullptr;
     for (int i = 0; i < vista.NumeroCoches(); ++i) {
@@ -72,10 +72,32 @@ int TGraficoPosiciones::AnchoNombres(const QFontMetrics &medidas) const
         if (!coche.Nombre.isEmpty() && (!mayor || coche.Nombre.size() > mayor->Nombre.size()))
             mayor = &coche;
     }
-    return mayor ? medidas.horizontalAdvance(Etiqueta(*mayor)) : Trunc(0.2 * AnchoGrafico);
+    return mayor;
 }
 
-bool TGraficoPosiciones::DibujarPosiciones(bool Forzar, bool paginaActiva)
+void TGraficoPosiciones::Disponer(int coches, const TCoche *mayor)
+{
+    const int s = Trunc(((AltoGrafico - 2 * MargenY) / coches) * 72.0 / dpi);
+    Fuente = QFont();
+    Fuente.setBold(true);
+    if (s <= PuntosMaximos) {
+        // The platform's negative size: a character cell, leading included, of s points.
+        const int celda = std::max(1, qRound(s * dpi / 72.0));
+        Fuente.setPixelSize(celda);
+        const int alto = QFontMetrics(Fuente, &bitmap).height();
+        if (alto > celda)
+            Fuente.setPixelSize(std::max(1, celda * celda / alto));
+    } else {
+        Fuente.setPointSize(PuntosMaximos);
+    }
+    const QFontMetrics medidas(Fuente, &bitmap);
+    AltoLinea = Trunc(1.1 * medidas.height());
+    AnchoLeyenda =
+        (mayor ? medidas.horizontalAdvance(Etiqueta(*mayor)) : Trunc(0.2 * AnchoGrafico)) + 4;
+    AnchoEtiqueta = Trunc(1.05 * medidas.horizontalAdvance(QStringLiteral("0000")));
+}
+
+bool TGraficoPosiciones::DibujarPosiciones(bool Forzar, bool paginaActiva, bool esperarIntervalo)
 {
     const int coches = vista.NumeroCoches();
     if (AnchoGrafico < TamanoMinimo || AltoGrafico < TamanoMinimo || coches == 0)
@@ -93,25 +115,18 @@ bool TGraficoPosiciones::DibujarPosiciones(bool Forzar, bool paginaActiva)
     MargenX = Trunc(0.05 * AnchoGrafico);
     MargenY = Trunc(0.1 * AltoGrafico) + 15;
 
-    const int s = Trunc(((AltoGrafico - 2 * MargenY) / coches) * 72.0 / dpi);
-    Fuente = QFont();
-    Fuente.setBold(true);
-    if (s <= PuntosMaximos) {
-        // The platform's negative size: a character cell, leading included, of s points.
-        const int celda = std::max(1, qRound(s * dpi / 72.0));
-        Fuente.setPixelSize(celda);
-        const int alto = QFontMetrics(Fuente, &bitmap).height();
-        if (alto > celda)
-            Fuente.setPixelSize(std::max(1, celda * celda / alto));
-    } else {
-        Fuente.setPointSize(PuntosMaximos);
+    // The font and the widths follow from the size, the number of competitors and the longest
+    // label: after a lap they are what they were, and measuring them again cost more than the
+    // lap.
+    const TCoche *mayor = NombreMasLargo();
+    const ClaveDisposicion clave{QSize(AnchoGrafico, AltoGrafico), dpi, coches,
+                                 mayor ? Etiqueta(*mayor) : QString()};
+    if (clave != disposicion) {
+        disposicion = clave;
+        Disponer(coches, mayor);
     }
-    const QFontMetrics medidas(Fuente, &bitmap);
-    AltoLinea = Trunc(1.1 * medidas.height());
-    AnchoLeyenda = AnchoNombres(medidas) + 4;
-    AnchoEtiqueta = Trunc(1.05 * medidas.horizontalAdvance(QStringLiteral("0000")));
 
-    if (Forzar)
+    if (Forzar && !esperarIntervalo)
         UltimoDibujo.reset();
     PintarPosiciones();
     return true;
@@ -224,16 +239,20 @@ void TGraficoPosiciones::ActualizarPasos()
     for (std::size_t n = 0; n < porNumero.size(); ++n) {
         // Only a list that changed is read again: reading every lap record of a long race at each
         // paint cost more than drawing it.
-        if (pasosVistos[n] == porNumero[n])
+        const PasoVisto visto{porNumero[n].size(),
+                              porNumero[n].empty() ? nullptr : porNumero[n].back()};
+        if (pasosVistos[n] == visto)
             continue;
-        pasosVistos[n] = porNumero[n];
-        std::vector<int> &ids = pasosIds[n];
-        ids.clear();
+        pasosVistos[n] = visto;
+        // Exactly as long as the list: they are kept for the whole race.
+        std::vector<int> ids;
+        ids.reserve(porNumero[n].size());
         for (const TVueltaCorredor *vuelta : porNumero[n]) {
             const auto [entrada, nuevo] =
                 idsCoches.try_emplace(vuelta->Coche, int(idsCoches.size()));
             ids.push_back(entrada->second);
         }
+        pasosIds[n] = std::move(ids);
     }
 }
 

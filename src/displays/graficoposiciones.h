@@ -48,8 +48,10 @@ public:
     void PonerTamano(QSize tamano, int dpi = 96);
     // Lays the chart out for the current size and paints it. Runs only on a chart of at least
     // 100 x 100 with competitors, and only when forced or when the chart's page is the active
-    // one. True when it ran past that check.
-    bool DibujarPosiciones(bool Forzar, bool paginaActiva);
+    // one. True when it ran past that check. A forced paint is made at once, unless
+    // esperarIntervalo: the standings pass after every lap forces one, and a burst of laps then
+    // paints at most once every IntervaloDibujo, the rest owed.
+    bool DibujarPosiciones(bool Forzar, bool paginaActiva, bool esperarIntervalo = false);
     // Paints with the current layout unless the last paint is less than IntervaloDibujo ago.
     // True when it painted (the image shows the race as it is when next asked for).
     bool PintarPosiciones();
@@ -98,7 +100,10 @@ private:
     // Brings the remembered crossing order up to the lists of the laps.
     void ActualizarPasos();
     QString Etiqueta(const TCoche &coche) const;
-    int AnchoNombres(const QFontMetrics &medidas) const;
+    // The competitor whose label sets the width of the names, or none.
+    const TCoche *NombreMasLargo() const;
+    // Steps 4 to 6 of a layout: the font, AltoLinea, AnchoLeyenda and AnchoEtiqueta.
+    void Disponer(int coches, const TCoche *mayor);
 
     const VistaClasificacion &vista;
     const VistaPasos &pasos;
@@ -108,9 +113,26 @@ private:
     std::optional<qint64> UltimoDibujo;
     bool pendiente = false;
     bool porDibujar = false;
-    // The lists of the laps as last read, and the same as competitor ids, by lap number; ids
-    // number the competitors in the order they were met.
-    std::vector<std::vector<TVueltaCorredor *>> pasosVistos;
+    // What the layout was computed from.
+    struct ClaveDisposicion
+    {
+        QSize tamano;
+        int dpi = 0;
+        int coches = 0;
+        QString etiqueta;
+        bool operator==(const ClaveDisposicion &) const = default;
+    };
+    std::optional<ClaveDisposicion> disposicion;
+    // The lists of the laps as last read (their length and last lap: lists only grow, or are
+    // made again), and the same as competitor ids, by lap number; ids number the competitors in
+    // the order they were met.
+    struct PasoVisto
+    {
+        std::size_t vueltas = 0;
+        const TVueltaCorredor *ultima = nullptr;
+        bool operator==(const PasoVisto &) const = default;
+    };
+    std::vector<PasoVisto> pasosVistos;
     std::vector<std::vector<int>> pasosIds;
     std::unordered_map<const TCoche *, int> idsCoches;
     int generacion = 0;

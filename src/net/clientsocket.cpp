@@ -4,9 +4,11 @@
 #include "base/errorreporter.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMetaMethod>
 #include <QPointer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace quenlap {
 
@@ -44,6 +46,8 @@ int windowsCode(QAbstractSocket::SocketError error)
 
 // A receiver that keeps asking for bytes without taking any must not hold the thread.
 constexpr int MaxIdleReads = 2;
+// The longest the receiver is notified in one turn of the event loop while bytes keep coming.
+constexpr qint64 SliceMs = 8;
 
 } // namespace
 
@@ -192,7 +196,7 @@ void ClientSocket::onDisconnected()
     if (!connectionOpen)
         return;
     // Bytes that arrived before the close are part of the stream: the receiver gets them first.
-    onReadyRead();
+    deliver(false);
     if (!connectionOpen)
         return;
     connectionOpen = false;
@@ -203,11 +207,29 @@ void ClientSocket::onDisconnected()
 
 void ClientSocket::onReadyRead()
 {
+    deliver(true);
+}
+
+void ClientSocket::deliver(bool inSlices)
+{
     // Qt tells once per arrival; the receiver may read one piece per notification, so the
     // notification repeats while it keeps reading and bytes are left.
     QPointer<ClientSocket> self(this);
     int idle = 0;
+    QElapsedTimer slice;
+    slice.start();
     while (self && connectionOpen && socket->bytesAvailable() > 0 && idle < MaxIdleReads) {
+        if (inSlices && slice.elapsed() >= SliceMs) {
+            // The rest in the next turn, after what waits in the event loop (painting, input).
+            if (!nextSliceQueued) {
+                nextSliceQueued = true;
+                QTimer::singleShot(0, this, [this] {
+                    nextSliceQueued = false;
+                    deliver(true);
+                });
+            }
+            return;
+        }
         const qint64 before = socket->bytesAvailable();
         received = false;
         notify(&ClientSocket::readable);

@@ -121,6 +121,10 @@ private:
     void onConnected();
     void onDisconnected();
     void onReadyRead();
+    // Notifies the receiver while bytes are left. In slices: after SliceMs the rest waits for
+    // the next turn of the event loop, so that a flood of data leaves the thread answering and
+    // painting; otherwise until none is left (before a disconnection).
+    void deliver(bool inSlices);
     void onBytesWritten();
     void onError();
     void raiseError(SocketErrorEvent errorEvent, int errorCode);
@@ -136,6 +140,7 @@ private:
     bool waitingWritable = false;
     bool received = false;
     bool quiet = false;
+    bool nextSliceQueued = false;
     enum class Operation { None, Connecting, Sending } operation = Operation::None;
 };
 

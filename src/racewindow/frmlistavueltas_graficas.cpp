@@ -45,8 +45,9 @@ void TFrmListaVueltas::GraficasTrasClasificacion()
     if (!G || !GraficaVueltas)
         return;
     G->QuitarResaltado();
+    // Forced, but within the chart's interval: laps that come faster paint it once.
     if (!Coches->isEmpty())
-        DibujarPosiciones(true);
+        G->DibujarPosiciones(true, Paginas->currentIndex() == 0, true);
     GraficaVueltas->Actualizar();
 }
 

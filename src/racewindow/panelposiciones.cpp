@@ -26,12 +26,12 @@ TPanelPosiciones::TPanelPosiciones(std::unique_ptr<VistaClasificacion> vista,
 
 TPanelPosiciones::~TPanelPosiciones() = default;
 
-void TPanelPosiciones::DibujarPosiciones(bool Forzar, bool paginaActiva)
+void TPanelPosiciones::DibujarPosiciones(bool Forzar, bool paginaActiva, bool esperarIntervalo)
 {
     bool pintado = false;
     try {
         grafico->PonerTamano(size(), logicalDpiY());
-        pintado = grafico->DibujarPosiciones(Forzar, paginaActiva);
+        pintado = grafico->DibujarPosiciones(Forzar, paginaActiva, esperarIntervalo);
     } catch (const std::exception &) {
         // A chart that cannot be drawn stays as it was; the race goes on.
     }

@@ -27,7 +27,7 @@ public:
     ~TPanelPosiciones() override;
 
     // DibujarPosiciones of the chart; paginaActiva: the chart's page is the one shown.
-    void DibujarPosiciones(bool Forzar, bool paginaActiva);
+    void DibujarPosiciones(bool Forzar, bool paginaActiva, bool esperarIntervalo = false);
     void GMouseMove(int X, int Y);
     void QuitarResaltado();
     // The owed paint's timer tick.

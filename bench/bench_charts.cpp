@@ -5,6 +5,7 @@
 
 #include "base/clock.h"
 #include "base/global.h"
+#include "cifras.h"
 #include "displays/graficoposiciones.h"
 #include "model/generadorcarrera.h"
 #include "racewindow/frmlistavueltas.h"
@@ -99,7 +100,7 @@ double MsPorVueltaViva(const Carrera &carrera, int pagina, bool conPosiciones = 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const int vueltas = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5000;
+    const int vueltas = bench::Numero(argc, argv, bench::Rapido(argc, argv) ? 1000 : 5000);
     QTemporaryDir ajustes;
     FijarCarpetaConfiguracion(ajustes.path());
 
@@ -112,9 +113,11 @@ int main(int argc, char *argv[])
     const double relleno = MediaMs(200, [&] { plano.fill(Qt::black); });
     std::printf("QImage fill 1280x720:       %8.3f ms\n", relleno);
 
+    double replot = 0;
+    double pintado = 0;
     {
         const std::unique_ptr<TFrmListaVueltas> ventana = Ventana(carrera, 2);
-        const double replot = MediaMs(10, [&] { ventana->GraficaVueltas->Replot(); });
+        replot = MediaMs(10, [&] { ventana->GraficaVueltas->Replot(); });
         std::printf("lap chart replot:           %8.3f ms (target <= 50 ms; %dx%d)\n", replot,
                     ventana->GraficaVueltas->width(), ventana->GraficaVueltas->height());
 
@@ -122,7 +125,7 @@ int main(int argc, char *argv[])
         const VistaRejilla pasos(ventana->Rejilla());
         TGraficoPosiciones grafico(vista, pasos, Clock::system());
         grafico.PonerTamano(Tamano);
-        const double pintado = MediaMs(10, [&] {
+        pintado = MediaMs(10, [&] {
             grafico.DibujarPosiciones(true, true);
             grafico.Imagen();
         });
@@ -142,5 +145,9 @@ int main(int argc, char *argv[])
     std::printf("  added, lap chart in view:      %8.3f ms\n", conVueltas - rejilla);
     std::printf("  added, both charts:            %8.3f ms (target <= 2 ms)\n",
                 conPosiciones - listaSola + conVueltas - rejilla);
+    bench::Cifra("lap chart replot", replot, "ms", bench::Objetivo::Hasta, 50);
+    bench::Cifra("position chart paint 1280x720", pintado, "ms", bench::Objetivo::Hasta, 50);
+    bench::Cifra("charts: added per live lap, both in view",
+                 conPosiciones - listaSola + conVueltas - rejilla, "ms", bench::Objetivo::Hasta, 2);
     return 0;
 }

@@ -2,6 +2,7 @@
 // (background and header rebuilt) and a rows repaint after a lap, beside a plain QImage fill of
 // the same size as the yardstick. Run by hand on a release build: bench_monitor [repeats]
 
+#include "cifras.h"
 #include "displays/ajustesmonitor.h"
 #include "displays/imagenesmonitor.h"
 #include "displays/panelinformacion.h"
@@ -71,7 +72,8 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const int repeticiones = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+    const int repeticiones =
+        std::max(1, bench::Numero(argc, argv, bench::Rapido(argc, argv) ? 40 : 200));
 
     TListaCoches coches;
     Llenar(coches);
@@ -140,5 +142,9 @@ int main(int argc, char *argv[])
                 filas / llenar);
     std::printf("  window repaint: background + rows     %8.3f ms  %6.1f x fill\n", ventana,
                 ventana / llenar);
+    bench::Cifra("monitor panel 1920x1080: layout change", disposicion, "ms",
+                 bench::Objetivo::Hasta, 4);
+    bench::Cifra("monitor panel 1920x1080: rows repaint after a lap", filas, "ms",
+                 bench::Objetivo::Hasta, 2);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "base/clock.h"
 #include "base/global.h"
 #include "base/inifile.h"
+#include "cifras.h"
 #include "model/generadorcarrera.h"
 #include "racewindow/frmlistavueltas.h"
 #include "racewindow/panelpista.h"
@@ -63,7 +64,7 @@ QString EscribirPista(const QTemporaryDir &carpeta)
 }
 
 // Microseconds per tick painted, over many frames of a running replay.
-void Tick(const QString &pista)
+void Tick(const QString &pista, int Cuadros)
 {
     ManualClock reloj;
     TImagenCapas capas;
@@ -79,7 +80,6 @@ void Tick(const QString &pista)
     }
     simulador.StartReplay(false);
     QImage pantalla(Tamano, QImage::Format_ARGB32_Premultiplied);
-    constexpr int Cuadros = 3000;
     QElapsedTimer t;
     t.start();
     for (int cuadro = 0; cuadro < Cuadros; ++cuadro) {
@@ -96,6 +96,8 @@ void Tick(const QString &pista)
     std::printf("replay tick:      %7.1f us (20 cars, 2000 points, painted 1280x720; "
                 "target <= 2000 us)\n",
                 tick);
+    bench::Cifra("replay tick, 20 cars, 2000 points, 1280x720", tick, "us", bench::Objetivo::Hasta,
+                 2000);
     std::printf("QImage fill:      %7.1f us (1280x720); tick / fill = %.1f\n", relleno,
                 tick / relleno);
 }
@@ -110,7 +112,7 @@ QStringList LineasCorredores()
 
 // Live laps, each followed by the events (and so the replay's frames and painting), on the
 // "Corredores" page with the track shown: the replay running, or stopped.
-double VueltasPorSegundo(const QStringList &lineas, bool conRepeticion)
+double VueltasPorSegundo(const QStringList &lineas, bool conRepeticion, int vivas)
 {
     TFrmListaVueltas ventana(Clock::system());
     ventana.Origen = TFrmListaVueltas::OrigenTarvel;
@@ -124,7 +126,7 @@ double VueltasPorSegundo(const QStringList &lineas, bool conRepeticion)
     QApplication::processEvents();
     QElapsedTimer t;
     t.start();
-    const int vivas = std::min<int>(int(lineas.size()), 3000);
+    vivas = std::min<int>(int(lineas.size()), vivas);
     for (int i = 0; i < vivas; ++i) {
         ventana.TarvelVuelta(lineas[i]);
         QApplication::processEvents();
@@ -142,7 +144,8 @@ int main(int argc, char *argv[])
     QTemporaryDir ajustes;
     FijarCarpetaConfiguracion(ajustes.path());
     const QString pista = EscribirPista(ajustes);
-    Tick(pista);
+    const bool rapido = bench::Rapido(argc, argv);
+    Tick(pista, rapido ? 500 : 3000);
 
     ParametrosCarrera parametros;
     parametros.Competidores = Coches;
@@ -156,11 +159,13 @@ int main(int argc, char *argv[])
     // Twice each, alternating, so that a busy machine weighs on both alike.
     double parada = 0, enMarcha = 0;
     for (int vez = 0; vez < 2; ++vez) {
-        parada += VueltasPorSegundo(lineas, false) / 2;
-        enMarcha += VueltasPorSegundo(lineas, true) / 2;
+        parada += VueltasPorSegundo(lineas, false, rapido ? 1000 : 3000) / 2;
+        enMarcha += VueltasPorSegundo(lineas, true, rapido ? 1000 : 3000) / 2;
     }
     std::printf("live laps:        %7.0f laps/s with the replay stopped, %7.0f with it running "
                 "(%+.1f %%; target within 10 %%)\n",
                 parada, enMarcha, (enMarcha - parada) / parada * 100);
+    bench::Cifra("live laps with the replay running, change", (enMarcha - parada) / parada * 100,
+                 "%", bench::Objetivo::Desde, -10);
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "base/clock.h"
 #include "base/racetime.h"
+#include "cifras.h"
 #include "displays/imagenesmarcador.h"
 #include "displays/videobanner.h"
 #include "displays/vistaclasificacion.h"
@@ -62,7 +63,8 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication aplicacion(argc, argv);
-    const int repeticiones = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
+    const int repeticiones =
+        std::max(1, bench::Numero(argc, argv, bench::Rapido(argc, argv) ? 300 : 2000));
 
     ManualClock reloj;
     const auto lista = Coches();
@@ -106,5 +108,7 @@ int main(int argc, char *argv[])
                 vuelta / relleno);
     std::printf("  clock-only redraw %8.4f ms  (%.1f x fill; target 0.2 ms)\n", reloj1,
                 reloj1 / relleno);
+    bench::Cifra("scoreboard: full redraw", completo, "ms", bench::Objetivo::Hasta, 2);
+    bench::Cifra("scoreboard: clock-only redraw", reloj1, "ms", bench::Objetivo::Hasta, 0.2);
     return 0;
 }

@@ -132,6 +132,9 @@ bool TDatosRejilla::AnadirVuelta(TVueltaCorredor &vuelta)
     if (porNumero.size() < std::size_t(n))
         porNumero.resize(std::size_t(n));
     std::vector<TVueltaCorredor *> &paso = porNumero[std::size_t(n - 1)];
+    // Every competitor crosses once a lap: room for them all at once, not twice that by growth.
+    if (paso.capacity() == 0)
+        paso.reserve(std::max<std::size_t>(columnas.size(), 1));
     const auto antes = [](const TVueltaCorredor *a, const TVueltaCorredor *b) {
         return TVueltaCorredor::CompararPaso(*a, *b) < 0;
     };
@@ -141,8 +144,12 @@ bool TDatosRejilla::AnadirVuelta(TVueltaCorredor &vuelta)
     if (columna >= 1 && columna < Columnas() &&
         columnas[std::size_t(columna - 1)].coche == vuelta.Coche) {
         std::vector<TVueltaCorredor *> &celdas = columnas[std::size_t(columna - 1)].vueltas;
-        if (celdas.size() <= std::size_t(n))
+        if (celdas.size() <= std::size_t(n)) {
+            // Grown by a quarter, not doubled: a long race keeps less room unused.
+            if (celdas.capacity() <= std::size_t(n))
+                celdas.reserve(std::size_t(n) + std::size_t(n) / 4 + 16);
             celdas.resize(std::size_t(n) + 1, nullptr);
+        }
         celdas[std::size_t(n)] = &vuelta;
     }
     return filaNueva;

@@ -35,6 +35,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace quenlap {
 
 struct TFrmListaVueltas::Tablas
@@ -54,6 +56,8 @@ struct TFrmListaVueltas::Tablas
     QAction *LeerTodas1 = nullptr;
     // The grid hears of the laps of a file or a snapshot once, when they are all in.
     bool rejillaEnBloque = false;
+    // A position chart paint asked for by a lap of such a block: made once, at its end.
+    bool posicionesEnBloque = false;
 };
 
 void TFrmListaVueltas::BorrarTablas::operator()(Tablas *tablas) const
@@ -558,7 +562,9 @@ void TFrmListaVueltas::AnadirVuelta(TVueltaCorredor &Vuelta, bool Refrescar)
         const int columna = std::max(GridVueltas->currentIndex().column(), 0);
         GridVueltas->setCurrentIndex(tablas->modeloVueltas->index(fila, columna));
     }
-    if (Refrescar)
+    if (Refrescar && tablas->rejillaEnBloque)
+        tablas->posicionesEnBloque = true;
+    else if (Refrescar)
         DibujarPosiciones(false);
     PanelPista->AnadirVuelta(coche, Vuelta.TiempoVuelta);
 }
@@ -574,6 +580,8 @@ void TFrmListaVueltas::TerminarRejillaEnBloque()
     const int fila = tablas->modeloVueltas->rowCount() - 1;
     if (fila >= 0 && tablas->modeloVueltas->columnCount() > 0)
         GridVueltas->setCurrentIndex(tablas->modeloVueltas->index(fila, 0));
+    if (std::exchange(tablas->posicionesEnBloque, false))
+        DibujarPosiciones(false);
 }
 
 void TFrmListaVueltas::FijarReferencia(bool Repintar, double Media)

@@ -266,7 +266,9 @@ void TGraficaVueltas::NuevoCorredor(TCoche &Coche)
     curva.media = new QCPItemStraightLine(XYPlot);
     curva.media->setClipToAxisRect(true);
     curvas.push_back(curva);
-    Sincronizar(curvas.back());
+    // A hidden chart takes the series when it is next drawn.
+    if (isVisible())
+        Sincronizar(curvas.back());
     sucio = true;
 }
 
@@ -379,10 +381,13 @@ void TGraficaVueltas::RecargarMedias()
 
 void TGraficaVueltas::Actualizar()
 {
+    sucio = true;
+    // A chart nobody looks at holds no copy of the laps: it takes them when it is drawn.
+    if (!isVisible())
+        return;
     for (Curva &curva : curvas)
         Sincronizar(curva);
-    sucio = true;
-    if (!isVisible() || replotPendiente || EsperaReplot->isActive())
+    if (replotPendiente || EsperaReplot->isActive())
         return;
     // Laps that come together make one redraw, and the next waits out the interval.
     replotPendiente = true;
@@ -405,6 +410,8 @@ void TGraficaVueltas::ReplotSiHaceFalta()
 
 void TGraficaVueltas::Replot()
 {
+    for (Curva &curva : curvas)
+        Sincronizar(curva);
     if (ajusteAutomatico) {
         XYPlot->rescaleAxes(true);
         XYPlot->yAxis->scaleRange(1.1);

@@ -64,8 +64,8 @@ public:
     // show the current means.
     void RecargarMedias();
 
-    // Takes the competitors' new points and markers; redraws now when the page is shown,
-    // otherwise when it next shows.
+    // Takes the competitors' new points and markers and redraws when the page is shown; a
+    // hidden chart takes them when it next shows, and holds no copy of the laps till then.
     void Actualizar();
     // Fits the axes to the data unless the user has zoomed or dragged, and redraws.
     void Replot();

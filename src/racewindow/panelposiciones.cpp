@@ -57,10 +57,13 @@ void TPanelPosiciones::TrasPintar(bool pintado)
 {
     if (pintado)
         update();
-    if (const std::optional<qint64> espera = grafico->EsperaPendiente())
-        TimerPendiente->start(int(*espera));
-    else
+    // A timer already waiting waits for the same paint: the interval runs from the last paint.
+    if (const std::optional<qint64> espera = grafico->EsperaPendiente()) {
+        if (!TimerPendiente->isActive())
+            TimerPendiente->start(int(*espera));
+    } else {
         TimerPendiente->stop();
+    }
 }
 
 void TPanelPosiciones::paintEvent(QPaintEvent *)

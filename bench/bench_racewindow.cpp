@@ -2,6 +2,7 @@
 // data file, a race server snapshot, memory per lap, live laps through TarvelVuelta (the last
 // laps of the race, after a snapshot of the others) with every display shown and the cost each
 // one adds, and a flood of race server frames over loopback while the window must keep answering.
+// Times and speeds are in processor time (see cifras.h); the flood's wait is wall-clock time.
 // Run by hand on a release build: bench_racewindow [--quick] [laps]
 
 #include "base/clock.h"
@@ -146,15 +147,14 @@ double VueltasVivas(const QStringList &previas, const QStringList &vivas, Pantal
                     bool pintarCadaVuelta)
 {
     const std::unique_ptr<TFrmListaVueltas> ventana = VentanaEnCarrera(previas, pantalla);
-    QElapsedTimer t;
-    t.start();
+    const double antes = bench::SegundosCpu();
     for (qsizetype i = 0; i < vivas.size(); ++i) {
         ventana->TarvelVuelta(vivas[i]);
         if (pintarCadaVuelta || i % 100 == 99)
             QApplication::processEvents();
     }
     Mostrar(*ventana);
-    const double porSegundo = double(vivas.size()) / (double(t.nsecsElapsed()) / 1e9);
+    const double porSegundo = double(vivas.size()) / (bench::SegundosCpu() - antes);
     ventana->FicheroCopia.clear();
     return porSegundo;
 }
@@ -313,12 +313,11 @@ int main(int argc, char *argv[])
         TFrmListaVueltas ventana(Clock::system());
         ventana.PaginaTiempos->show();
         Mostrar(ventana);
-        QElapsedTimer t;
-        t.start();
+        const double antes = bench::SegundosCpu();
         ventana.AbrirFichero(fichero);
         Mostrar(ventana);
-        Cifra("open a race file, until shown", double(t.nsecsElapsed()) / 1e9, "s", Objetivo::Hasta,
-              0.1);
+        Cifra("open a race file, until shown", bench::SegundosCpu() - antes, "s cpu",
+              Objetivo::Hasta, 0.1);
     }
 
     // Memory per lap over an empty race window, with the file's laps in.
@@ -339,11 +338,10 @@ int main(int argc, char *argv[])
         TFrmListaVueltas ventana(Clock::system());
         ventana.Origen = TFrmListaVueltas::OrigenTarvel;
         Mostrar(ventana);
-        QElapsedTimer t;
-        t.start();
+        const double antes = bench::SegundosCpu();
         ventana.TarvelEstado(QStringLiteral("Bench"), LineasCorredores(), lineas);
         Mostrar(ventana);
-        Cifra("race server snapshot, until shown", double(t.nsecsElapsed()) / 1e9, "s",
+        Cifra("race server snapshot, until shown", bench::SegundosCpu() - antes, "s cpu",
               Objetivo::Hasta, 0.1);
         ventana.FicheroCopia.clear();
     }
@@ -353,7 +351,8 @@ int main(int argc, char *argv[])
     const QStringList previas = lineas.mid(0, lineas.size() - numeroVivas);
     const QStringList vivas = lineas.mid(lineas.size() - numeroVivas);
     Cifra("live laps, events every 100 laps (lap grid page)",
-          VueltasVivas(previas, vivas, Pantalla::Rejilla, false), "laps/s", Objetivo::Desde, 20000);
+          VueltasVivas(previas, vivas, Pantalla::Rejilla, false), "laps/s cpu", Objetivo::Desde,
+          20000);
 
     // Painting after every lap, one display more at each step.
     const QStringList pintadas = vivas.mid(0, rapido ? 2000 : 10000);
@@ -378,7 +377,7 @@ int main(int argc, char *argv[])
         anadidos.emplace_back(paso.nombre, coste - costeAnterior);
         costeAnterior = coste;
     }
-    Cifra("live laps, painted after every lap, every display shown", porSegundo, "laps/s",
+    Cifra("live laps, painted after every lap, every display shown", porSegundo, "laps/s cpu",
           Objetivo::Desde, 5000);
     for (const auto &[nombre, coste] : anadidos)
         Cifra((std::string(nombre) + ", added per lap").c_str(), coste, "us",

@@ -124,14 +124,13 @@ double VueltasPorSegundo(const QStringList &lineas, bool conRepeticion, int viva
     if (!conRepeticion)
         ventana.PanelPista->Stop1Click();
     QApplication::processEvents();
-    QElapsedTimer t;
-    t.start();
+    const double antes = bench::SegundosCpu();
     vivas = std::min<int>(int(lineas.size()), vivas);
     for (int i = 0; i < vivas; ++i) {
         ventana.TarvelVuelta(lineas[i]);
         QApplication::processEvents();
     }
-    const double porSegundo = vivas / (t.nsecsElapsed() / 1e9);
+    const double porSegundo = vivas / (bench::SegundosCpu() - antes);
     ventana.FicheroCopia.clear();
     return porSegundo;
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace quenlap::bench {
 
@@ -21,6 +22,16 @@ inline void Cifra(const char *figura, double valor, const char *unidad, Objetivo
                                                             : "-";
     std::printf("@cifra|%s|%.4g|%s|%s|%.4g\n", figura, valor, unidad, comparacion, limite);
     std::fflush(stdout);
+}
+
+// Seconds of processor time this process has used. The machine that runs the benchmarks is
+// shared: wall-clock time there counts the time other programs had the processor, so speeds are
+// measured in processor time (on an idle machine the two agree).
+inline double SegundosCpu()
+{
+    timespec ahora{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ahora);
+    return double(ahora.tv_sec) + double(ahora.tv_nsec) / 1e9;
 }
 
 // "--quick" among the arguments: smaller races, fewer repetitions, for a last look.

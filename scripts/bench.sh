@@ -47,7 +47,7 @@ done
 
 awk -F'|' '
     BEGIN {
-        printf "%-62s %12s %-6s %14s  %s\n", "figure", "value", "unit", "target", "result"
+        printf "%-62s %12s %-10s %12s  %s\n", "figure", "value", "unit", "target", "result"
         missed = 0
     }
     {
@@ -57,7 +57,7 @@ awk -F'|' '
         target = $5 == "-" ? "-" : $5 " " $6
         if ($5 == "-") verdict = ""
         if (verdict == "MISSED") missed++
-        printf "%-62s %12s %-6s %14s  %s\n", $2, $3, $4, target, verdict
+        printf "%-62s %12s %-10s %12s  %s\n", $2, $3, $4, target, verdict
     }
     END { if (missed) printf "%d figure(s) MISSED\n", missed }
 ' "$figures"

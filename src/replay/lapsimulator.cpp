@@ -70,8 +70,12 @@ void TCarSimulation::ResetMotion()
 
 void TCarSimulation::AddLapTime(double lapTime)
 {
-    if (std::size_t(LapCount) >= LapTimes.size())
+    if (std::size_t(LapCount) >= LapTimes.size()) {
+        // Grown by a quarter, not doubled: a long race keeps less room unused.
+        if (LapTimes.size() + PasoTiempos > LapTimes.capacity())
+            LapTimes.reserve(LapTimes.size() + LapTimes.size() / 4 + PasoTiempos);
         LapTimes.resize(LapTimes.size() + PasoTiempos);
+    }
     LapTimes[std::size_t(LapCount)] = lapTime;
     ++LapCount;
 }

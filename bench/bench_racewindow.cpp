@@ -239,7 +239,11 @@ private:
 
 struct ResultadoInundacion
 {
+    // Between two turns of the timer beyond its period: in processor time of the window's thread
+    // (how long it was busy without answering) and in wall-clock time (which on a shared machine
+    // also counts the time other programs had the processor).
     double esperaMaxima = 0;
+    double esperaMaximaReloj = 0;
     double vueltasPorSegundo = 0;
 };
 
@@ -263,12 +267,17 @@ ResultadoInundacion Inundacion(const QStringList &previas, const QStringList &vi
     QElapsedTimer reloj;
     reloj.start();
     qint64 ultimo = 0;
+    double ultimoCpu = bench::SegundosCpuHilo();
     QTimer pulso;
     constexpr int Pulso = 10;
     QObject::connect(&pulso, &QTimer::timeout, [&] {
         const qint64 ahora = reloj.elapsed();
-        resultado.esperaMaxima = std::max(resultado.esperaMaxima, double(ahora - ultimo - Pulso));
+        const double ahoraCpu = bench::SegundosCpuHilo();
+        resultado.esperaMaximaReloj =
+            std::max(resultado.esperaMaximaReloj, double(ahora - ultimo - Pulso));
+        resultado.esperaMaxima = std::max(resultado.esperaMaxima, (ahoraCpu - ultimoCpu) * 1000);
         ultimo = ahora;
+        ultimoCpu = ahoraCpu;
     });
     pulso.start(Pulso);
     const auto vueltas = [&] {
@@ -380,12 +389,14 @@ int main(int argc, char *argv[])
     Cifra("live laps, painted after every lap, every display shown", porSegundo, "laps/s cpu",
           Objetivo::Desde, 5000);
     for (const auto &[nombre, coste] : anadidos)
-        Cifra((std::string(nombre) + ", added per lap").c_str(), coste, "us",
+        Cifra((std::string(nombre) + ", added per lap").c_str(), coste, "us cpu",
               Objetivo::Informativa);
 
     const ResultadoInundacion inundacion = Inundacion(previas, vivas);
-    Cifra("10,000 server frames/s: longest wait of the window", inundacion.esperaMaxima, "ms",
+    Cifra("10,000 server frames/s: longest wait of the window", inundacion.esperaMaxima, "ms cpu",
           Objetivo::Hasta, 100);
+    Cifra("  the same in wall-clock time (shared machine)", inundacion.esperaMaximaReloj, "ms",
+          Objetivo::Informativa);
     Cifra("  laps handled per second during the flood", inundacion.vueltasPorSegundo, "laps/s",
           Objetivo::Informativa);
     return 0;

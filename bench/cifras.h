@@ -34,6 +34,14 @@ inline double SegundosCpu()
     return double(ahora.tv_sec) + double(ahora.tv_nsec) / 1e9;
 }
 
+// The same for the calling thread alone.
+inline double SegundosCpuHilo()
+{
+    timespec ahora{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ahora);
+    return double(ahora.tv_sec) + double(ahora.tv_nsec) / 1e9;
+}
+
 // "--quick" among the arguments: smaller races, fewer repetitions, for a last look.
 inline bool Rapido(int argc, char *argv[])
 {

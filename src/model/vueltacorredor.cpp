@@ -147,7 +147,11 @@ void TVueltaCorredor::LeerLineaVuelta(QStringView linea, TListaCoches &coches,
     Vuelta = LeerEntero(Recortar(campos.Campo()));
     TiempoCarrera = LeerTiempo(Recortar(campos.Campo()));
     TiempoVuelta = LeerTiempo(Recortar(campos.Campo(true)));
-    coche->Serie.Puntos.append(QPointF(Vuelta, TiempoVuelta));
+    QList<QPointF> &puntos = coche->Serie.Puntos;
+    // Grown by a quarter, not doubled: a long race keeps less room unused.
+    if (puntos.size() == puntos.capacity())
+        puntos.reserve(puntos.size() + puntos.size() / 4 + 16);
+    puntos.append(QPointF(Vuelta, TiempoVuelta));
     const QStringView texto = campos.Campo();
     if (!texto.isEmpty())
         Texto = texto.toString();

@@ -29,6 +29,8 @@ private slots:
     void titulosTraducidos();
     void nombreSinRelleno();
     void anchosSegunTextos();
+    void soloCeldasCambiadas();
+    void textoMasAnchoTrasVuelta();
 };
 
 void TestModeloCoches::columnas_data()
@@ -209,6 +211,73 @@ void TestModeloCoches::anchosSegunTextos()
     QCOMPARE(cabecera->font(), grande);
     QVERIFY(vista->columnWidth(TModeloCoches::ColTotal) > antes);
     QVERIFY(vista->rowHeight(0) > filaAntes);
+}
+
+// A refresh after a lap tells the views only of the cells whose texts changed, and of a row's
+// colours only when they changed: a refresh with nothing new tells nothing.
+void TestModeloCoches::soloCeldasCambiadas()
+{
+    TListaCoches coches;
+    for (int numero = 1; numero <= 3; ++numero) {
+        TCoche &coche = TCoche::NuevoCoche(coches, numero, u"Coche %1"_qs.arg(numero));
+        const double vuelta = (10.0 + numero) / 86400;
+        coche.AgregarVuelta(false, vuelta, vuelta);
+        if (numero < 3)
+            coche.AgregarVuelta(false, 2 * vuelta, vuelta);
+    }
+    CalcularClasificacion(coches, false);
+    TCoche *tercero = TCoche::BuscarCoche(coches, 3);
+    TModeloCoches modelo;
+    for (const auto &coche : coches)
+        modelo.NuevaFila(*coche);
+    QSignalSpy cambios(&modelo, &QAbstractItemModel::dataChanged);
+    modelo.ActualizarTodas();
+    QCOMPARE(cambios.size(), 0);
+
+    // The third laps and stays third: only its row changes, and neither its number, name nor
+    // place.
+    tercero->AgregarVuelta(false, tercero->TiempoTotal + 12.0 / 86400, 12.0 / 86400);
+    CalcularClasificacion(coches, false);
+    modelo.ActualizarTodas();
+    QVERIFY(!cambios.isEmpty());
+    for (const QList<QVariant> &cambio : cambios) {
+        const QModelIndex desde = cambio[0].toModelIndex();
+        QCOMPARE(modelo.Coche(desde.row()), tercero);
+        QCOMPARE(cambio[1].toModelIndex().row(), desde.row());
+        QVERIFY(desde.column() > TModeloCoches::ColPos);
+    }
+    cambios.clear();
+    modelo.ActualizarTodas();
+    QCOMPARE(cambios.size(), 0);
+}
+
+// A text that grows after a lap widens its column before the list paints it: a longer name, and
+// a mean lap of a minute or more.
+void TestModeloCoches::textoMasAnchoTrasVuelta()
+{
+    TListaCoches coches;
+    TCoche &coche = TCoche::NuevoCoche(coches, 1, u"Ana"_qs);
+    coche.AgregarVuelta(false, 5.0 / 86400, 5.0 / 86400);
+    CalcularClasificacion(coches, false);
+    TModeloCoches modelo;
+    const std::unique_ptr<QTableView> vista(CrearLVCoches(&modelo, nullptr));
+    vista->resize(300, 200);
+    vista->show();
+    QVERIFY(QTest::qWaitForWindowExposed(vista.get()));
+    modelo.NuevaFila(coche);
+
+    coche.Nombre = u"Ana María de los Ángeles Fernández"_qs;
+    coche.AgregarVuelta(false, 600.0 / 86400, 595.0 / 86400);
+    CalcularClasificacion(coches, false);
+    modelo.ActualizarTodas();
+    QVERIFY(modelo.index(0, TModeloCoches::ColMedia).data().toString().contains(u':'));
+    vista->viewport()->repaint();
+    for (const int columna : {int(TModeloCoches::ColPiloto), int(TModeloCoches::ColUltima),
+                              int(TModeloCoches::ColMedia)}) {
+        const QModelIndex celda = modelo.index(0, columna);
+        QVERIFY2(vista->columnWidth(columna) >= vista->sizeHintForIndex(celda).width(),
+                 qPrintable(celda.data().toString()));
+    }
 }
 
 QTEST_MAIN(TestModeloCoches)

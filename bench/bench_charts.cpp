@@ -9,7 +9,7 @@
 #include "model/generadorcarrera.h"
 #include "racewindow/frmlistavueltas.h"
 #include "racewindow/graficavueltas.h"
-#include "racewindow/vistarejilla.h"
+#include "displays/vistarejilla.h"
 #include "racewindow/vistaventana.h"
 
 #include <QApplication>

@@ -11,7 +11,7 @@
 #include "model/listacoches.h"
 #include "model/listavueltas.h"
 #include "model/vueltacorredor.h"
-#include "racewindow/datosrejilla.h"
+#include "model/datosrejilla.h"
 #include "racewindow/frmlistavueltas.h"
 #include "racewindow/frmvideobanner.h"
 #include "racewindow/graficavueltas.h"

@@ -2,7 +2,7 @@
 #include "racewindow/frmlistavueltas.h"
 #include "racewindow/graficavueltas.h"
 #include "racewindow/panelposiciones.h"
-#include "racewindow/vistarejilla.h"
+#include "displays/vistarejilla.h"
 #include "racewindow/vistaventana.h"
 
 #include <QLayout>

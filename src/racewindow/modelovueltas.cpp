@@ -3,7 +3,7 @@
 #include "displays/colorqt.h"
 #include "model/coche.h"
 #include "model/vueltacorredor.h"
-#include "racewindow/datosrejilla.h"
+#include "model/datosrejilla.h"
 
 #include <QColor>
 

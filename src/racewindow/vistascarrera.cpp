@@ -2,7 +2,7 @@
 
 #include "base/global.h"
 #include "racewindow/ajustecolumnas.h"
-#include "racewindow/datosrejilla.h"
+#include "model/datosrejilla.h"
 #include "racewindow/dibujorejilla.h"
 #include "racewindow/modelocoches.h"
 #include "racewindow/modelovueltas.h"

@@ -3,7 +3,7 @@
 #include "model/coche.h"
 #include "model/listacoches.h"
 #include "model/vueltacorredor.h"
-#include "racewindow/datosrejilla.h"
+#include "model/datosrejilla.h"
 #include "racewindow/frmlistavueltas.h"
 #include "racewindow/modelocoches.h"
 #include "racewindow/paginalog.h"

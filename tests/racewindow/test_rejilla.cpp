@@ -4,7 +4,7 @@
 #include "model/coche.h"
 #include "model/listacoches.h"
 #include "model/vueltacorredor.h"
-#include "racewindow/datosrejilla.h"
+#include "model/datosrejilla.h"
 #include "racewindow/modelovueltas.h"
 #include "racewindow/vistascarrera.h"
 

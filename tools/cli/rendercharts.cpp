@@ -4,10 +4,10 @@
 #include "displays/graficoposiciones.h"
 #include "displays/vistaclasificacion.h"
 #include "picture.h"
-#include "racewindow/datosrejilla.h"
+#include "model/datosrejilla.h"
 #include "racewindow/graficavueltas.h"
 #include "racewindow/qcustomplotqt.h"
-#include "racewindow/vistarejilla.h"
+#include "displays/vistarejilla.h"
 
 #include <QImage>
 

@@ -1,3 +1,4 @@
+#include "racewindow/informeventana.h"
 #include "racewindow/frmlistavueltas.h"
 
 #include "base/clock.h"
@@ -29,6 +30,7 @@
 #include "racewindow/vistaventana.h"
 
 #include <QAction>
+#include <QMenuBar>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFontMetrics>
@@ -195,6 +197,9 @@ void TFrmListaVueltas::CrearComponentes()
     TimerReintento->setSingleShot(true);
     TimerReintento->setInterval(PausaReintentoMs);
     connect(TimerReintento, &QTimer::timeout, this, &TFrmListaVueltas::Reconexion);
+    Informe = new TInformeVentana(*this);
+    Archivo1 = menuBar()->addMenu(QString());
+    Informe->AnadirAlMenu(*Archivo1);
     Reloj = new QTimer(this);
     Reloj->setInterval(IntervaloRelojMs);
     connect(Reloj, &QTimer::timeout, this, &TFrmListaVueltas::RelojTimer);
@@ -294,6 +299,7 @@ void TFrmListaVueltas::CargarBitmaps()
 
 void TFrmListaVueltas::retranslateUi()
 {
+    Archivo1->setTitle(tr("&Archivo"));
     Paginas->setTabText(0, tr("Corredores"));
     Paginas->setTabText(1, tr("Tiempos"));
     Paginas->setTabText(2, tr("Gráfica Vueltas"));

@@ -12,6 +12,7 @@
 #include "model/listavueltas.h"
 #include "model/vueltacorredor.h"
 #include "model/datosrejilla.h"
+#include "racewindow/informeventana.h"
 #include "racewindow/frmlistavueltas.h"
 #include "racewindow/frmvideobanner.h"
 #include "racewindow/graficavueltas.h"
@@ -123,6 +124,8 @@ void TFrmListaVueltas::CrearPaginasCarrera()
     PanelLog = new TPaginaLog(PaginaLog);
     PaginaLog->layout()->addWidget(PanelLog);
     PanelLog->AnadirAlMenu(*tablas->PopupMenu1, *Paginas, [this] { CopiarCorredores(); });
+    tablas->PopupMenu1->addSeparator();
+    Informe->AnadirAlMenu(*tablas->PopupMenu1);
     connect(CopiarRejilla1, &QAction::triggered, this, &TFrmListaVueltas::Copiaralportapales2Click);
 
     tablas->panelCalidad = new TPanelCalidad(PaginaTiempos);

@@ -133,6 +133,8 @@ struct THojaResultados::Maqueta
     double AltoGraficaPosiciones(const Carrera &carrera) const;
     double AltoBanda() const { return filaCelda * (VueltasColumna + 1) + 3; }
     double AltoCabezaCorredor() const;
+    // The name over the rest of a competitor's laps on the next page.
+    double AltoContinuacion() const { return Medidas(pequena).height() + 2; }
     int BandasCorredor(const Carrera &carrera, const TCorredorInforme &corredor) const;
 
     void PintarPagina(QPainter &canvas, const Pagina &pagina, int numero) const;
@@ -160,7 +162,7 @@ THojaResultados::THojaResultados(const std::vector<TCarreraInforme> &carreras,
     const QRect pintable = m.disposicion.paintRectPixels(Resolucion);
     m.area = QRectF(0, 0, pintable.width(), pintable.height() - AltoPie);
     m.filaTabla = Medidas(m.normal).height() + 5;
-    m.filaCelda = Medidas(m.celdas).height() + 1;
+    m.filaCelda = Medidas(m.celdas).height();
     for (const TCarreraInforme &carrera : m.datos) {
         Maqueta::Carrera c;
         c.datos = &carrera;
@@ -222,17 +224,18 @@ void THojaResultados::Maqueta::MaquetarCarrera(int indice)
     const int filas = int(carrera.corredores.size());
     // The standings go on as long as pages take them, their header on each.
     for (int desde = 0; desde < filas || desde == 0;) {
-        const double libre = (y > 0 ? area.height() - y : area.height()) - 2 * filaTabla;
+        // Title and header above the rows, the marks' line under them.
+        const double libre = (y > 0 ? area.height() - y : area.height()) - 3 * filaTabla;
         const int caben = std::max(1, int(libre / filaTabla));
         const int hasta = std::min(filas, desde + caben);
-        colocar({Tipo::Clasificacion, 0, filaTabla * (hasta - desde + 2), 0, desde, hasta});
+        colocar({Tipo::Clasificacion, 0, filaTabla * (hasta - desde + 3), 0, desde, hasta});
         desde = hasta;
         if (filas == 0)
             break;
     }
     if (filas == 0)
         return;
-    colocar({Tipo::GraficaVueltas, 0, std::clamp(area.height() * 0.4, 200.0, 420.0)});
+    colocar({Tipo::GraficaVueltas, 0, std::clamp(area.height() * 0.38, 200.0, 420.0)});
     colocar({Tipo::GraficaPosiciones, 0, AltoGraficaPosiciones(carrera)});
     colocar({Tipo::Leyenda, 0, filaTabla * 2});
     const double alto = AltoBanda();
@@ -240,7 +243,7 @@ void THojaResultados::Maqueta::MaquetarCarrera(int indice)
         const int bandas = BandasCorredor(carrera, carrera.corredores[std::size_t(c)]);
         int desde = 0;
         do {
-            const double cabeza = desde == 0 ? AltoCabezaCorredor() : 0;
+            const double cabeza = desde == 0 ? AltoCabezaCorredor() : AltoContinuacion();
             double libre = area.height() - y - cabeza;
             if (libre < alto) {
                 // Not even one band here: the rest goes on the next page.
@@ -311,7 +314,7 @@ double THojaResultados::Maqueta::AltoCabecera() const
 double THojaResultados::Maqueta::AltoGraficaPosiciones(const Carrera &carrera) const
 {
     const double filas = double(carrera.corredores.size());
-    return filaTabla + std::clamp((filas * 14 + 40) / 0.75, 200.0, area.height() * 0.55);
+    return filaTabla + std::clamp((filas * 12 + 40) / 0.8, 200.0, area.height() * 0.55);
 }
 
 double THojaResultados::Maqueta::AltoCabezaCorredor() const
@@ -555,6 +558,12 @@ void THojaResultados::Maqueta::PintarCorredor(QPainter &canvas, const Carrera &c
                         Qt::AlignLeft | Qt::TextSingleLine,
                         TextoEstadisticas(corredor.Estadisticas, coche.VueltaMejor));
         y += Medidas(pequena).height() + 4;
+    } else {
+        canvas.setFont(pequena);
+        canvas.setPen(Gris);
+        canvas.drawText(QRectF(0, y, area.width(), Medidas(pequena).height()), Qt::AlignLeft,
+                        Tr("%1 – %2 (continúa)").arg(coche.Numero).arg(NombreVisible(coche.Nombre)));
+        y += AltoContinuacion();
     }
     for (int banda = pieza.desde; banda < pieza.hasta; ++banda) {
         PintarBanda(canvas, carrera, corredor, banda, y);

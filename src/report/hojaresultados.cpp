@@ -21,13 +21,6 @@ namespace quenlap {
 
 namespace {
 
-const char *const Contexto = "hojaresultados";
-
-QString Tr(const char *texto)
-{
-    return QCoreApplication::translate(Contexto, texto);
-}
-
 constexpr double MargenMm = 12;
 constexpr double AltoPie = 18;
 constexpr double Separacion = 10;
@@ -351,13 +344,13 @@ void THojaResultados::Maqueta::PintarPagina(QPainter &canvas, const Pagina &pagi
             PintarClasificacion(canvas, carrera, pieza);
             break;
         case Tipo::GraficaVueltas: {
-            PintarTitulo(canvas, Tr("Gráfica de vueltas"), pieza.y);
+            PintarTitulo(canvas, QCoreApplication::translate("hojaresultados", "Gráfica de vueltas"), pieza.y);
             const QRectF zona(0, pieza.y + filaTabla, area.width(), pieza.alto - filaTabla);
-            TPintorGraficaVueltas(carrera.datos->Vista).Pintar(canvas, zona, Tr("Vueltas"));
+            TPintorGraficaVueltas(carrera.datos->Vista).Pintar(canvas, zona, QCoreApplication::translate("textosinforme", "Vueltas"));
             break;
         }
         case Tipo::GraficaPosiciones: {
-            PintarTitulo(canvas, Tr("Gráfica de posiciones"), pieza.y);
+            PintarTitulo(canvas, QCoreApplication::translate("hojaresultados", "Gráfica de posiciones"), pieza.y);
             canvas.save();
             canvas.translate(0, pieza.y + filaTabla);
             TGraficoPosiciones grafico(carrera.datos->Vista, carrera.datos->Pasos,
@@ -382,7 +375,7 @@ void THojaResultados::Maqueta::PintarIndice(QPainter &canvas) const
     canvas.setPen(Qt::black);
     canvas.setFont(titulo);
     const double altoTitulo = Medidas(titulo).height();
-    canvas.drawText(QRectF(0, 0, area.width(), altoTitulo), Qt::AlignLeft, Tr("Contenido"));
+    canvas.drawText(QRectF(0, 0, area.width(), altoTitulo), Qt::AlignLeft, QCoreApplication::translate("hojaresultados", "Contenido"));
     double y = altoTitulo + 12;
     canvas.setFont(normal);
     for (const Carrera &carrera : carreras) {
@@ -417,9 +410,9 @@ void THojaResultados::Maqueta::PintarCabecera(QPainter &canvas, const Carrera &c
                     Medidas(titulo).elidedText(cabecera.Nombre, Qt::ElideMiddle, ancho));
     canvas.setFont(normal);
     const QFontMetricsF medidas = Medidas(normal);
-    const QString origen = Tr("Origen: %1").arg(cabecera.Origen);
+    const QString origen = QCoreApplication::translate("hojaresultados", "Origen: %1").arg(cabecera.Origen);
     const QString fecha =
-        Tr("Fecha: %1").arg(opciones.Idioma.toString(cabecera.Fecha, QLocale::LongFormat));
+        QCoreApplication::translate("hojaresultados", "Fecha: %1").arg(opciones.Idioma.toString(cabecera.Fecha, QLocale::LongFormat));
     double linea = y + altoTitulo + 4;
     canvas.setPen(Gris);
     canvas.drawText(QRectF(0, linea, ancho, medidas.height()), Qt::AlignLeft,
@@ -442,7 +435,7 @@ void THojaResultados::Maqueta::PintarClasificacion(QPainter &canvas, const Carre
                                                    const Pieza &pieza) const
 {
     const VistaClasificacion &vista = carrera.datos->Vista;
-    PintarTitulo(canvas, Tr("Clasificación final"), pieza.y);
+    PintarTitulo(canvas, QCoreApplication::translate("hojaresultados", "Clasificación final"), pieza.y);
     double y = pieza.y + filaTabla;
     const auto pintarFila = [&](const QStringList &textos, const QFont &letra,
                                 const QColor &fondo, int celdaMejor) {
@@ -483,13 +476,13 @@ void THojaResultados::Maqueta::PintarClasificacion(QPainter &canvas, const Carre
     // What the marks mean, in words that a text copy of the sheet keeps too.
     QStringList marcas;
     if (vista.NumeroCoches() > 0 && vista.Coche(0).VueltasTotales() > 0)
-        marcas << Tr("Ganador: %1").arg(NombreVisible(vista.Coche(0).Nombre));
+        marcas << QCoreApplication::translate("hojaresultados", "Ganador: %1").arg(NombreVisible(vista.Coche(0).Nombre));
     if (const TCoche *mejor = vista.MejorCoche())
-        marcas << Tr("Vuelta rápida: %1, %2 en la vuelta %3")
+        marcas << QCoreApplication::translate("hojaresultados", "Vuelta rápida: %1, %2 en la vuelta %3")
                       .arg(NombreVisible(mejor->Nombre), TextoTiempoInforme(mejor->MejorVuelta))
                       .arg(mejor->VueltaMejor);
     if (vista.NumeroCoches() == 0)
-        marcas << Tr("Esta carrera no tiene vueltas.");
+        marcas << QCoreApplication::translate("hojaresultados", "Esta carrera no tiene vueltas.");
     canvas.setFont(normal);
     canvas.setPen(Qt::black);
     double x = 0;
@@ -508,7 +501,7 @@ void THojaResultados::Maqueta::PintarClasificacion(QPainter &canvas, const Carre
 
 void THojaResultados::Maqueta::PintarLeyenda(QPainter &canvas, double y) const
 {
-    PintarTitulo(canvas, Tr("Vueltas de cada piloto"), y);
+    PintarTitulo(canvas, QCoreApplication::translate("hojaresultados", "Vueltas de cada piloto"), y);
     y += filaTabla;
     canvas.setFont(pequena);
     const QFontMetricsF medidas = Medidas(pequena);
@@ -528,7 +521,7 @@ void THojaResultados::Maqueta::PintarLeyenda(QPainter &canvas, double y) const
     canvas.setPen(Gris);
     canvas.drawText(QRectF(x + 6, y, area.width() - x - 6, filaTabla),
                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                    Tr("Cada columna: diez vueltas desde la indicada arriba"));
+                    QCoreApplication::translate("hojaresultados", "Cada columna: diez vueltas desde la indicada arriba"));
 }
 
 void THojaResultados::Maqueta::PintarCorredor(QPainter &canvas, const Carrera &carrera,
@@ -550,7 +543,7 @@ void THojaResultados::Maqueta::PintarCorredor(QPainter &canvas, const Carrera &c
         canvas.setPen(Gris);
         canvas.drawText(QRectF(Medidas(negrita).horizontalAdvance(nombre) + 12, y, area.width(),
                                alto),
-                        Qt::AlignLeft, Tr("Carril %1").arg(coche.Carril));
+                        Qt::AlignLeft, QCoreApplication::translate("hojaresultados", "Carril %1").arg(coche.Carril));
         y += alto + 2;
         canvas.setFont(pequena);
         canvas.setPen(Qt::black);
@@ -562,7 +555,7 @@ void THojaResultados::Maqueta::PintarCorredor(QPainter &canvas, const Carrera &c
         canvas.setFont(pequena);
         canvas.setPen(Gris);
         canvas.drawText(QRectF(0, y, area.width(), Medidas(pequena).height()), Qt::AlignLeft,
-                        Tr("%1 – %2 (continúa)").arg(coche.Numero).arg(NombreVisible(coche.Nombre)));
+                        QCoreApplication::translate("hojaresultados", "%1 – %2 (continúa)").arg(coche.Numero).arg(NombreVisible(coche.Nombre)));
         y += AltoContinuacion();
     }
     for (int banda = pieza.desde; banda < pieza.hasta; ++banda) {
@@ -634,7 +627,7 @@ void THojaResultados::Maqueta::PintarPie(QPainter &canvas, const Pagina &pagina,
                         Medidas(pequena).elidedText(nombre, Qt::ElideMiddle, area.width() * 0.7));
     }
     canvas.drawText(pie, Qt::AlignRight,
-                    Tr("Página %1 de %2").arg(numero).arg(int(paginas.size())));
+                    QCoreApplication::translate("hojaresultados", "Página %1 de %2").arg(numero).arg(int(paginas.size())));
 }
 
 } // namespace quenlap

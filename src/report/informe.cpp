@@ -22,16 +22,9 @@ namespace quenlap {
 
 namespace {
 
-const char *const Contexto = "informe";
-
-QString Tr(const char *texto)
-{
-    return QCoreApplication::translate(Contexto, texto);
-}
-
 [[noreturn]] void FalloEscritura(const QString &ruta, const QString &motivo)
 {
-    throw Error(Tr("No se pudo escribir %1: %2").arg(QFileInfo(ruta).absoluteFilePath(), motivo));
+    throw Error(QCoreApplication::translate("informe", "No se pudo escribir %1: %2").arg(QFileInfo(ruta).absoluteFilePath(), motivo));
 }
 
 // A file written whole or not at all, so a failed report never leaves half a file behind.
@@ -205,30 +198,30 @@ QString CarreraHtml(const TCarreraInforme &carrera, int indice, const TUmbralesC
     html += LogoHtml(cabecera.Logo);
     html += QStringLiteral("<h1>%1</h1>\n<p class=\"datos\">%2<br>%3</p>\n")
                 .arg(Html(cabecera.Nombre),
-                     Html(Tr("Origen: %1").arg(cabecera.Origen)),
-                     Html(Tr("Fecha: %1")
+                     Html(QCoreApplication::translate("hojaresultados", "Origen: %1").arg(cabecera.Origen)),
+                     Html(QCoreApplication::translate("hojaresultados", "Fecha: %1")
                               .arg(opciones.Idioma.toString(cabecera.Fecha, QLocale::LongFormat))));
-    html += QStringLiteral("<h2>%1</h2>\n").arg(Html(Tr("Clasificación final")));
+    html += QStringLiteral("<h2>%1</h2>\n").arg(Html(QCoreApplication::translate("hojaresultados", "Clasificación final")));
     html += ClasificacionHtml(carrera.Vista);
     if (carrera.Vista.NumeroCoches() == 0)
         return html + QStringLiteral("</section>\n");
 
     const QSize tamanoVueltas(900, 420);
-    const QString vueltas = Tr("Vueltas");
+    const QString vueltas = QCoreApplication::translate("textosinforme", "Vueltas");
     html += QStringLiteral("<h2>%1</h2>\n<div class=\"grafica\">%2</div>\n")
-                .arg(Html(Tr("Gráfica de vueltas")),
-                     Svg(tamanoVueltas, Tr("Gráfica de vueltas"), [&](QPainter &canvas) {
+                .arg(Html(QCoreApplication::translate("hojaresultados", "Gráfica de vueltas")),
+                     Svg(tamanoVueltas, QCoreApplication::translate("hojaresultados", "Gráfica de vueltas"), [&](QPainter &canvas) {
                          TPintorGraficaVueltas(carrera.Vista)
                              .Pintar(canvas, QRectF(QPointF(0, 0), tamanoVueltas), vueltas);
                      }));
     const QSize tamanoPosiciones(900, std::clamp(carrera.Vista.NumeroCoches() * 18 + 80, 200, 700));
     html += QStringLiteral("<h2>%1</h2>\n<div class=\"grafica\">%2</div>\n")
-                .arg(Html(Tr("Gráfica de posiciones")),
-                     Svg(tamanoPosiciones, Tr("Gráfica de posiciones"), [&](QPainter &canvas) {
+                .arg(Html(QCoreApplication::translate("hojaresultados", "Gráfica de posiciones")),
+                     Svg(tamanoPosiciones, QCoreApplication::translate("hojaresultados", "Gráfica de posiciones"), [&](QPainter &canvas) {
                          TGraficoPosiciones grafico(carrera.Vista, carrera.Pasos, Clock::system());
                          grafico.DibujarEn(canvas, tamanoPosiciones);
                      }));
-    html += QStringLiteral("<h2>%1</h2>\n").arg(Html(Tr("Vueltas de cada piloto")));
+    html += QStringLiteral("<h2>%1</h2>\n").arg(Html(QCoreApplication::translate("hojaresultados", "Vueltas de cada piloto")));
     for (const TCorredorInforme &corredor : CorredoresInforme(carrera, umbrales))
         html += VueltasHtml(corredor);
     return html + QStringLiteral("</section>\n");
@@ -249,7 +242,7 @@ void EscribirPdf(const QString &ruta, const std::vector<TCarreraInforme> &carrer
         hoja.PrepararDispositivo(pdf);
         QPainter canvas;
         if (!canvas.begin(&pdf) || !hoja.Pintar(canvas, pdf))
-            FalloEscritura(ruta, Tr("el documento no se pudo crear"));
+            FalloEscritura(ruta, QCoreApplication::translate("informe", "el documento no se pudo crear"));
     }
     salida.Terminar();
 }
@@ -259,13 +252,13 @@ void EscribirHtml(const QString &ruta, const std::vector<TCarreraInforme> &carre
 {
     Salida salida(ruta);
     const QString titulo = carreras.size() == 1 ? carreras.front().Cabecera.Nombre
-                                                : Tr("Contenido");
+                                                : QCoreApplication::translate("hojaresultados", "Contenido");
     salida.Escribir(QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta "
                                    "charset=\"utf-8\">\n<title>%2</title>\n<style>%3</style>\n"
                                    "</head>\n<body>\n")
                         .arg(opciones.Idioma.bcp47Name(), Html(titulo), Estilo()));
     if (carreras.size() > 1) {
-        salida.Escribir(QStringLiteral("<h1>%1</h1>\n<ol>\n").arg(Html(Tr("Contenido"))));
+        salida.Escribir(QStringLiteral("<h1>%1</h1>\n<ol>\n").arg(Html(QCoreApplication::translate("hojaresultados", "Contenido"))));
         for (std::size_t i = 0; i < carreras.size(); ++i)
             salida.Escribir(QStringLiteral("<li><a href=\"#carrera%1\">%2</a></li>\n")
                                 .arg(i)
@@ -288,9 +281,9 @@ void EscribirCsv(const QString &rutaClasificacion, const QString &rutaVueltas,
         Salida salida(rutaClasificacion);
         QStringList cabecera;
         if (conCarrera)
-            cabecera << Tr("Carrera");
+            cabecera << QCoreApplication::translate("informe", "Carrera");
         cabecera << titulos[0] << titulos[1] << titulos[2] << titulos[3] << titulos[4]
-                 << titulos[5] + segundos << titulos[6] + segundos << Tr("Vuelta de la mejor")
+                 << titulos[5] + segundos << titulos[6] + segundos << QCoreApplication::translate("informe", "Vuelta de la mejor")
                  << titulos[7] + segundos << titulos[8] << titulos[9];
         salida.Escribir(LineaCsv(cabecera));
         for (const TCarreraInforme &carrera : carreras) {
@@ -312,9 +305,9 @@ void EscribirCsv(const QString &rutaClasificacion, const QString &rutaVueltas,
     Salida salida(rutaVueltas);
     QStringList cabecera;
     if (conCarrera)
-        cabecera << Tr("Carrera");
-    cabecera << titulos[1] << titulos[2] << Tr("Vuelta") << Tr("Tiempo de vuelta") + segundos
-             << Tr("Tiempo de carrera") + segundos << Tr("Calidad");
+        cabecera << QCoreApplication::translate("informe", "Carrera");
+    cabecera << titulos[1] << titulos[2] << QCoreApplication::translate("informe", "Vuelta") << QCoreApplication::translate("informe", "Tiempo de vuelta") + segundos
+             << QCoreApplication::translate("informe", "Tiempo de carrera") + segundos << QCoreApplication::translate("informe", "Calidad");
     salida.Escribir(LineaCsv(cabecera));
     for (const TCarreraInforme &carrera : carreras) {
         for (const TCorredorInforme &corredor : CorredoresInforme(carrera, umbrales)) {

@@ -13,19 +13,12 @@ namespace quenlap {
 
 namespace {
 
-const char *const Contexto = "textosinforme";
-
-QString Tr(const char *texto)
-{
-    return QCoreApplication::translate(Contexto, texto);
-}
-
 } // namespace
 
 QStringList TitulosClasificacion()
 {
-    return {Tr("Pos."),  Tr("N.º"),          Tr("Piloto"), Tr("Carril"),    Tr("Vueltas"),
-            Tr("Total"), Tr("Mejor vuelta"), Tr("Media"),  Tr("Intervalo"), Tr("Diferencia")};
+    return {QCoreApplication::translate("textosinforme", "Pos."),  QCoreApplication::translate("textosinforme", "N.º"),          QCoreApplication::translate("textosinforme", "Piloto"), QCoreApplication::translate("textosinforme", "Carril"),    QCoreApplication::translate("textosinforme", "Vueltas"),
+            QCoreApplication::translate("textosinforme", "Total"), QCoreApplication::translate("textosinforme", "Mejor vuelta"), QCoreApplication::translate("textosinforme", "Media"),  QCoreApplication::translate("textosinforme", "Intervalo"), QCoreApplication::translate("textosinforme", "Diferencia")};
 }
 
 QStringList TextosClasificacion(const VistaClasificacion &vista, const TCoche &coche)
@@ -45,8 +38,8 @@ QStringList TextosClasificacion(const VistaClasificacion &vista, const TCoche &c
 QString TextoEstadisticas(const TEstadisticasVueltas &e, int vueltaMejor)
 {
     if (e.Vueltas == 0)
-        return Tr("Sin vueltas");
-    return Tr("Mejor %1 (vuelta %2)  ·  Media %3  ·  Mediana %4  ·  Desviación típica %5  ·  "
+        return QCoreApplication::translate("textosinforme", "Sin vueltas");
+    return QCoreApplication::translate("textosinforme", "Mejor %1 (vuelta %2)  ·  Media %3  ·  Mediana %4  ·  Desviación típica %5  ·  "
               "%6 de %7 vueltas a menos del 2 % de la mejor")
         .arg(TextoTiempoInforme(e.Mejor))
         .arg(vueltaMejor)
@@ -60,21 +53,21 @@ QString NombreClase(TClaseVuelta clase)
 {
     switch (clase) {
     case TClaseVuelta::MejorVuelta:
-        return Tr("Mejor vuelta");
+        return QCoreApplication::translate("textosinforme", "Mejor vuelta");
     case TClaseVuelta::MuyBuena:
-        return Tr("Muy buena");
+        return QCoreApplication::translate("textosinforme", "Muy buena");
     case TClaseVuelta::Buena:
-        return Tr("Buena");
+        return QCoreApplication::translate("textosinforme", "Buena");
     case TClaseVuelta::Normal:
-        return Tr("Normal");
+        return QCoreApplication::translate("textosinforme", "Normal");
     case TClaseVuelta::Mala:
-        return Tr("Mala");
+        return QCoreApplication::translate("textosinforme", "Mala");
     case TClaseVuelta::MuyMala:
-        return Tr("Muy mala");
+        return QCoreApplication::translate("textosinforme", "Muy mala");
     case TClaseVuelta::SinTiempo:
         break;
     }
-    return Tr("Sin tiempo");
+    return QCoreApplication::translate("textosinforme", "Sin tiempo");
 }
 
 QColor FondoClase(TClaseVuelta clase)

@@ -1,5 +1,6 @@
 #include "model/coche.h"
 #include "model/listacoches.h"
+#include "displays/pintorgraficavueltas.h"
 #include "racewindow/graficavueltas.h"
 #include "racewindow/qcustomplotqt.h"
 

@@ -16,6 +16,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 
 namespace quenlap {
 
@@ -593,6 +594,12 @@ void THojaResultados::Maqueta::PintarBanda(QPainter &canvas, const Carrera &carr
     auto vuelta = std::lower_bound(
         corredor.Vueltas.begin(), corredor.Vueltas.end(), desde,
         [](const TVueltaInforme &v, int n) { return v.Vuelta < n; });
+    // Digits are all as wide, so texts of one length are too: a long race measures a few texts
+    // instead of every one, and draws them without laying them out.
+    const QFontMetricsF medidas(celdas, canvas.device());
+    const QFontMetricsF medidasNegrita(celdasNegrita, canvas.device());
+    std::array<std::vector<double>, 2> anchos;
+    const double base = medidas.ascent() + (filaCelda - medidas.height()) / 2;
     int anterior = 0;
     for (; vuelta != corredor.Vueltas.end() && vuelta->Vuelta <= hasta; ++vuelta) {
         // A lap number read twice keeps its first lap in the cell.
@@ -610,8 +617,14 @@ void THojaResultados::Maqueta::PintarBanda(QPainter &canvas, const Carrera &carr
         const bool mejor = vuelta->Clase == TClaseVuelta::MejorVuelta;
         canvas.setFont(mejor ? celdasNegrita : celdas);
         canvas.setPen(TextoClase(vuelta->Clase));
-        canvas.drawText(celda.adjusted(0, 0, -1, 0), Qt::AlignRight | Qt::AlignVCenter,
-                        TextoTiempoInforme(vuelta->TiempoVuelta));
+        const QString texto = TextoTiempoInforme(vuelta->TiempoVuelta);
+        std::vector<double> &porLargo = anchos[mejor ? 1 : 0];
+        if (porLargo.size() <= std::size_t(texto.size()))
+            porLargo.resize(std::size_t(texto.size()) + 1, -1);
+        double &ancho = porLargo[std::size_t(texto.size())];
+        if (ancho < 0)
+            ancho = (mejor ? medidasNegrita : medidas).horizontalAdvance(texto);
+        canvas.drawText(QPointF(celda.right() - 1 - ancho, celda.top() + base), texto);
     }
 }
 

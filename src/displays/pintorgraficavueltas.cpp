@@ -192,10 +192,9 @@ void TPintorGraficaVueltas::PintarSeries(QPainter &canvas, const QRectF &campo,
                                          const Rangos &rangos) const
 {
     const auto punto = [&](const QPointF &p) {
-        return QPointF(
-            campo.left() + (p.x() - rangos.x0) / (rangos.x1 - rangos.x0) * campo.width(),
-            campo.bottom() -
-                (p.y() * SegundosDia - rangos.y0) / (rangos.y1 - rangos.y0) * campo.height());
+        return QPointF(campo.left() + (p.x() - rangos.x0) / (rangos.x1 - rangos.x0) * campo.width(),
+                       campo.bottom() - (p.y() * SegundosDia - rangos.y0) /
+                                            (rangos.y1 - rangos.y0) * campo.height());
     };
     for (int i = 0; i < vista.NumeroCoches(); ++i) {
         const TCoche &coche = vista.Coche(i);
@@ -233,8 +232,8 @@ void TPintorGraficaVueltas::PintarLeyenda(QPainter &canvas, const QRectF &campo)
     const QFontMetricsF medidas = canvas.fontMetrics();
     int anchoMaximo = 0;
     for (int i = 0; i < vista.NumeroCoches(); ++i)
-        anchoMaximo = std::max(
-            anchoMaximo, qCeil(medidas.horizontalAdvance(vista.Coche(i).Serie.Leyenda)));
+        anchoMaximo =
+            std::max(anchoMaximo, qCeil(medidas.horizontalAdvance(vista.Coche(i).Serie.Leyenda)));
     const int b = qCeil(medidas.height()) + 2;
     const QRect caja = CajaLeyenda(campo.toRect(), vista.NumeroCoches(), anchoMaximo, b);
     if (caja.isNull())

@@ -1,4 +1,3 @@
-#include "racewindow/informeventana.h"
 #include "racewindow/frmlistavueltas.h"
 
 #include "base/clock.h"
@@ -22,6 +21,7 @@
 #include "racewindow/carreradsrouter.h"
 #include "racewindow/frmvideobanner.h"
 #include "racewindow/graficavueltas.h"
+#include "racewindow/informeventana.h"
 #include "racewindow/paginalog.h"
 #include "racewindow/paginamonitor.h"
 #include "racewindow/panelpista.h"
@@ -30,7 +30,6 @@
 #include "racewindow/vistaventana.h"
 
 #include <QAction>
-#include <QMenuBar>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFontMetrics>
@@ -39,6 +38,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>

@@ -79,7 +79,8 @@ TCabeceraInforme TInformeVentana::Cabecera() const
         const QString fuente = ventana.Origen == TFrmListaVueltas::OrigenDSRouter
                                    ? QStringLiteral("DS Router")
                                    : QStringLiteral("Tarvel");
-        cabecera.Origen = QStringLiteral("%1 %2:%3").arg(fuente, ventana.Servidor).arg(ventana.Puerto);
+        cabecera.Origen =
+            QStringLiteral("%1 %2:%3").arg(fuente, ventana.Servidor).arg(ventana.Puerto);
         cabecera.Fecha = ventana.InicioCarrera > 0 ? DiasToDateTime(ventana.InicioCarrera)
                                                    : ventana.clock().now();
     }

@@ -90,8 +90,8 @@ QStringList FileDialog::getOpenFileNames(QWidget *parent, const QString &caption
     return dialog.selectedFiles();
 }
 
-QString FileDialog::getSaveFileName(QWidget *parent, const QString &caption,
-                                    const QString &filter, const QString &defaultSuffix)
+QString FileDialog::getSaveFileName(QWidget *parent, const QString &caption, const QString &filter,
+                                    const QString &defaultSuffix)
 {
     if (std::optional<QStringList> files = std::exchange(nextFiles(), std::nullopt))
         return files->value(0);

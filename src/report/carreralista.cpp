@@ -6,8 +6,7 @@
 namespace quenlap {
 
 TCarreraLista::TCarreraLista(const TListaCoches &coches, const TListaVueltas &vueltas)
-    : rejilla(porNumero), vista(coches), pasos(rejilla),
-      descartarPrimera(vueltas.DescartarPrimera)
+    : rejilla(porNumero), vista(coches), pasos(rejilla), descartarPrimera(vueltas.DescartarPrimera)
 {
     for (const auto &coche : coches)
         rejilla.NuevaColumna(*coche);

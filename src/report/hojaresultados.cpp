@@ -56,7 +56,15 @@ QFontMetricsF Medidas(const QFont &letra)
     return QFontMetricsF(letra, &Medidor());
 }
 
-enum class Tipo { Indice, Cabecera, Clasificacion, GraficaVueltas, GraficaPosiciones, Leyenda, Corredor };
+enum class Tipo {
+    Indice,
+    Cabecera,
+    Clasificacion,
+    GraficaVueltas,
+    GraficaPosiciones,
+    Leyenda,
+    Corredor
+};
 
 struct Pieza
 {
@@ -144,15 +152,14 @@ struct THojaResultados::Maqueta
 };
 
 THojaResultados::THojaResultados(const std::vector<TCarreraInforme> &carreras,
-                                 const TUmbralesCalidad &umbrales,
-                                 const TOpcionesInforme &opciones)
+                                 const TUmbralesCalidad &umbrales, const TOpcionesInforme &opciones)
     : maqueta(std::make_unique<Maqueta>(carreras))
 {
     Maqueta &m = *maqueta;
     m.opciones = opciones;
-    m.disposicion = QPageLayout(QPageSize(opciones.Papel), QPageLayout::Portrait,
-                                QMarginsF(MargenMm, MargenMm, MargenMm, MargenMm),
-                                QPageLayout::Millimeter);
+    m.disposicion =
+        QPageLayout(QPageSize(opciones.Papel), QPageLayout::Portrait,
+                    QMarginsF(MargenMm, MargenMm, MargenMm, MargenMm), QPageLayout::Millimeter);
     const QRect pintable = m.disposicion.paintRectPixels(Resolucion);
     m.area = QRectF(0, 0, pintable.width(), pintable.height() - AltoPie);
     m.filaTabla = Medidas(m.normal).height() + 5;
@@ -266,8 +273,8 @@ void THojaResultados::Maqueta::MedirColumnas(Carrera &carrera)
     for (int i = 0; i < vista.NumeroCoches(); ++i) {
         const QStringList textos = TextosClasificacion(vista, vista.Coche(i));
         for (int k = 0; k < textos.size(); ++k)
-            carrera.columnas[std::size_t(k)].ancho =
-                std::max(carrera.columnas[std::size_t(k)].ancho, medidas.horizontalAdvance(textos[k]));
+            carrera.columnas[std::size_t(k)].ancho = std::max(
+                carrera.columnas[std::size_t(k)].ancho, medidas.horizontalAdvance(textos[k]));
     }
     double total = 0;
     for (Columna &columna : carrera.columnas) {
@@ -345,17 +352,21 @@ void THojaResultados::Maqueta::PintarPagina(QPainter &canvas, const Pagina &pagi
             PintarClasificacion(canvas, carrera, pieza);
             break;
         case Tipo::GraficaVueltas: {
-            PintarTitulo(canvas, QCoreApplication::translate("hojaresultados", "Gráfica de vueltas"), pieza.y);
+            PintarTitulo(canvas,
+                         QCoreApplication::translate("hojaresultados", "Gráfica de vueltas"),
+                         pieza.y);
             const QRectF zona(0, pieza.y + filaTabla, area.width(), pieza.alto - filaTabla);
-            TPintorGraficaVueltas(carrera.datos->Vista).Pintar(canvas, zona, QCoreApplication::translate("textosinforme", "Vueltas"));
+            TPintorGraficaVueltas(carrera.datos->Vista)
+                .Pintar(canvas, zona, QCoreApplication::translate("textosinforme", "Vueltas"));
             break;
         }
         case Tipo::GraficaPosiciones: {
-            PintarTitulo(canvas, QCoreApplication::translate("hojaresultados", "Gráfica de posiciones"), pieza.y);
+            PintarTitulo(canvas,
+                         QCoreApplication::translate("hojaresultados", "Gráfica de posiciones"),
+                         pieza.y);
             canvas.save();
             canvas.translate(0, pieza.y + filaTabla);
-            TGraficoPosiciones grafico(carrera.datos->Vista, carrera.datos->Pasos,
-                                       Clock::system());
+            TGraficoPosiciones grafico(carrera.datos->Vista, carrera.datos->Pasos, Clock::system());
             grafico.DibujarEn(canvas, QSize(int(area.width()), int(pieza.alto - filaTabla)));
             canvas.restore();
             break;
@@ -376,7 +387,8 @@ void THojaResultados::Maqueta::PintarIndice(QPainter &canvas) const
     canvas.setPen(Qt::black);
     canvas.setFont(titulo);
     const double altoTitulo = Medidas(titulo).height();
-    canvas.drawText(QRectF(0, 0, area.width(), altoTitulo), Qt::AlignLeft, QCoreApplication::translate("hojaresultados", "Contenido"));
+    canvas.drawText(QRectF(0, 0, area.width(), altoTitulo), Qt::AlignLeft,
+                    QCoreApplication::translate("hojaresultados", "Contenido"));
     double y = altoTitulo + 12;
     canvas.setFont(normal);
     for (const Carrera &carrera : carreras) {
@@ -398,8 +410,8 @@ void THojaResultados::Maqueta::PintarCabecera(QPainter &canvas, const Carrera &c
     const double alto = AltoCabecera();
     double anchoLogo = 0;
     if (!cabecera.Logo.isNull()) {
-        const QSizeF logo = QSizeF(cabecera.Logo.size()).scaled(QSizeF(200, alto - 4),
-                                                                Qt::KeepAspectRatio);
+        const QSizeF logo =
+            QSizeF(cabecera.Logo.size()).scaled(QSizeF(200, alto - 4), Qt::KeepAspectRatio);
         anchoLogo = logo.width() + 8;
         canvas.drawImage(QRectF(QPointF(area.width() - logo.width(), y), logo), cabecera.Logo);
     }
@@ -411,9 +423,10 @@ void THojaResultados::Maqueta::PintarCabecera(QPainter &canvas, const Carrera &c
                     Medidas(titulo).elidedText(cabecera.Nombre, Qt::ElideMiddle, ancho));
     canvas.setFont(normal);
     const QFontMetricsF medidas = Medidas(normal);
-    const QString origen = QCoreApplication::translate("hojaresultados", "Origen: %1").arg(cabecera.Origen);
-    const QString fecha =
-        QCoreApplication::translate("hojaresultados", "Fecha: %1").arg(opciones.Idioma.toString(cabecera.Fecha, QLocale::LongFormat));
+    const QString origen =
+        QCoreApplication::translate("hojaresultados", "Origen: %1").arg(cabecera.Origen);
+    const QString fecha = QCoreApplication::translate("hojaresultados", "Fecha: %1")
+                              .arg(opciones.Idioma.toString(cabecera.Fecha, QLocale::LongFormat));
     double linea = y + altoTitulo + 4;
     canvas.setPen(Gris);
     canvas.drawText(QRectF(0, linea, ancho, medidas.height()), Qt::AlignLeft,
@@ -428,18 +441,18 @@ void THojaResultados::Maqueta::PintarTitulo(QPainter &canvas, const QString &tex
 {
     canvas.setPen(Qt::black);
     canvas.setFont(negrita);
-    canvas.drawText(QRectF(0, y, area.width(), filaTabla), Qt::AlignLeft | Qt::AlignVCenter,
-                    texto);
+    canvas.drawText(QRectF(0, y, area.width(), filaTabla), Qt::AlignLeft | Qt::AlignVCenter, texto);
 }
 
 void THojaResultados::Maqueta::PintarClasificacion(QPainter &canvas, const Carrera &carrera,
                                                    const Pieza &pieza) const
 {
     const VistaClasificacion &vista = carrera.datos->Vista;
-    PintarTitulo(canvas, QCoreApplication::translate("hojaresultados", "Clasificación final"), pieza.y);
+    PintarTitulo(canvas, QCoreApplication::translate("hojaresultados", "Clasificación final"),
+                 pieza.y);
     double y = pieza.y + filaTabla;
-    const auto pintarFila = [&](const QStringList &textos, const QFont &letra,
-                                const QColor &fondo, int celdaMejor) {
+    const auto pintarFila = [&](const QStringList &textos, const QFont &letra, const QColor &fondo,
+                                int celdaMejor) {
         if (fondo.isValid())
             canvas.fillRect(QRectF(0, y, area.width(), filaTabla), fondo);
         double x = 0;
@@ -452,10 +465,10 @@ void THojaResultados::Maqueta::PintarClasificacion(QPainter &canvas, const Carre
                 canvas.setPen(TextoClase(TClaseVuelta::MejorVuelta));
             }
             canvas.setFont(letra);
-            canvas.drawText(celda.adjusted(5, 0, -5, 0),
-                            columna.alineacion | Qt::AlignVCenter | Qt::TextSingleLine,
-                            Medidas(letra).elidedText(textos[k], Qt::ElideRight,
-                                                      columna.ancho - 10));
+            canvas.drawText(
+                celda.adjusted(5, 0, -5, 0),
+                columna.alineacion | Qt::AlignVCenter | Qt::TextSingleLine,
+                Medidas(letra).elidedText(textos[k], Qt::ElideRight, columna.ancho - 10));
             x += columna.ancho;
         }
         y += filaTabla;
@@ -477,9 +490,11 @@ void THojaResultados::Maqueta::PintarClasificacion(QPainter &canvas, const Carre
     // What the marks mean, in words that a text copy of the sheet keeps too.
     QStringList marcas;
     if (vista.NumeroCoches() > 0 && vista.Coche(0).VueltasTotales() > 0)
-        marcas << QCoreApplication::translate("hojaresultados", "Ganador: %1").arg(NombreVisible(vista.Coche(0).Nombre));
+        marcas << QCoreApplication::translate("hojaresultados", "Ganador: %1")
+                      .arg(NombreVisible(vista.Coche(0).Nombre));
     if (const TCoche *mejor = vista.MejorCoche())
-        marcas << QCoreApplication::translate("hojaresultados", "Vuelta rápida: %1, %2 en la vuelta %3")
+        marcas << QCoreApplication::translate("hojaresultados",
+                                              "Vuelta rápida: %1, %2 en la vuelta %3")
                       .arg(NombreVisible(mejor->Nombre), TextoTiempoInforme(mejor->MejorVuelta))
                       .arg(mejor->VueltaMejor);
     if (vista.NumeroCoches() == 0)
@@ -488,21 +503,22 @@ void THojaResultados::Maqueta::PintarClasificacion(QPainter &canvas, const Carre
     canvas.setPen(Qt::black);
     double x = 0;
     for (int k = 0; k < marcas.size(); ++k) {
-        const QColor muestra = k == 0 && vista.NumeroCoches() > 0 &&
-                                       vista.Coche(0).VueltasTotales() > 0
-                                   ? FondoGanador
-                                   : FondoClase(TClaseVuelta::MejorVuelta);
+        const QColor muestra =
+            k == 0 && vista.NumeroCoches() > 0 && vista.Coche(0).VueltasTotales() > 0
+                ? FondoGanador
+                : FondoClase(TClaseVuelta::MejorVuelta);
         canvas.fillRect(QRectF(x, y + 4, 10, filaTabla - 8), muestra);
         x += 14;
-        canvas.drawText(QRectF(x, y, area.width() - x, filaTabla),
-                        Qt::AlignLeft | Qt::AlignVCenter, marcas[k]);
+        canvas.drawText(QRectF(x, y, area.width() - x, filaTabla), Qt::AlignLeft | Qt::AlignVCenter,
+                        marcas[k]);
         x += Medidas(normal).horizontalAdvance(marcas[k]) + 20;
     }
 }
 
 void THojaResultados::Maqueta::PintarLeyenda(QPainter &canvas, double y) const
 {
-    PintarTitulo(canvas, QCoreApplication::translate("hojaresultados", "Vueltas de cada piloto"), y);
+    PintarTitulo(canvas, QCoreApplication::translate("hojaresultados", "Vueltas de cada piloto"),
+                 y);
     y += filaTabla;
     canvas.setFont(pequena);
     const QFontMetricsF medidas = Medidas(pequena);
@@ -522,7 +538,8 @@ void THojaResultados::Maqueta::PintarLeyenda(QPainter &canvas, double y) const
     canvas.setPen(Gris);
     canvas.drawText(QRectF(x + 6, y, area.width() - x - 6, filaTabla),
                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                    QCoreApplication::translate("hojaresultados", "Cada columna: diez vueltas desde la indicada arriba"));
+                    QCoreApplication::translate(
+                        "hojaresultados", "Cada columna: diez vueltas desde la indicada arriba"));
 }
 
 void THojaResultados::Maqueta::PintarCorredor(QPainter &canvas, const Carrera &carrera,
@@ -542,9 +559,10 @@ void THojaResultados::Maqueta::PintarCorredor(QPainter &canvas, const Carrera &c
         canvas.drawText(QRectF(0, y, area.width(), alto), Qt::AlignLeft, nombre);
         canvas.setFont(normal);
         canvas.setPen(Gris);
-        canvas.drawText(QRectF(Medidas(negrita).horizontalAdvance(nombre) + 12, y, area.width(),
-                               alto),
-                        Qt::AlignLeft, QCoreApplication::translate("hojaresultados", "Carril %1").arg(coche.Carril));
+        canvas.drawText(
+            QRectF(Medidas(negrita).horizontalAdvance(nombre) + 12, y, area.width(), alto),
+            Qt::AlignLeft,
+            QCoreApplication::translate("hojaresultados", "Carril %1").arg(coche.Carril));
         y += alto + 2;
         canvas.setFont(pequena);
         canvas.setPen(Qt::black);
@@ -556,7 +574,9 @@ void THojaResultados::Maqueta::PintarCorredor(QPainter &canvas, const Carrera &c
         canvas.setFont(pequena);
         canvas.setPen(Gris);
         canvas.drawText(QRectF(0, y, area.width(), Medidas(pequena).height()), Qt::AlignLeft,
-                        QCoreApplication::translate("hojaresultados", "%1 – %2 (continúa)").arg(coche.Numero).arg(NombreVisible(coche.Nombre)));
+                        QCoreApplication::translate("hojaresultados", "%1 – %2 (continúa)")
+                            .arg(coche.Numero)
+                            .arg(NombreVisible(coche.Nombre)));
         y += AltoContinuacion();
     }
     for (int banda = pieza.desde; banda < pieza.hasta; ++banda) {
@@ -580,8 +600,7 @@ void THojaResultados::Maqueta::PintarBanda(QPainter &canvas, const Carrera &carr
     canvas.setPen(Gris);
     for (int fila = 0; fila < VueltasColumna; ++fila)
         canvas.drawText(QRectF(0, y + (fila + 1) * filaCelda, x0 - 3, filaCelda),
-                        Qt::AlignRight | Qt::AlignVCenter,
-                        QStringLiteral("+%1").arg(fila));
+                        Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("+%1").arg(fila));
     canvas.setPen(Qt::black);
     for (int c = 0; c < columnas; ++c) {
         const int primera = (primeraColumna + c) * VueltasColumna + 1;
@@ -591,9 +610,8 @@ void THojaResultados::Maqueta::PintarBanda(QPainter &canvas, const Carrera &carr
     // The laps of the band, found from the first one at or after its first lap number.
     const int desde = primeraColumna * VueltasColumna + 1;
     const int hasta = (primeraColumna + columnas) * VueltasColumna;
-    auto vuelta = std::lower_bound(
-        corredor.Vueltas.begin(), corredor.Vueltas.end(), desde,
-        [](const TVueltaInforme &v, int n) { return v.Vuelta < n; });
+    auto vuelta = std::lower_bound(corredor.Vueltas.begin(), corredor.Vueltas.end(), desde,
+                                   [](const TVueltaInforme &v, int n) { return v.Vuelta < n; });
     // Digits are all as wide, so texts of one length are too: a long race measures a few texts
     // instead of every one, and draws them without laying them out.
     const QFontMetricsF medidas(celdas, canvas.device());
@@ -640,7 +658,9 @@ void THojaResultados::Maqueta::PintarPie(QPainter &canvas, const Pagina &pagina,
                         Medidas(pequena).elidedText(nombre, Qt::ElideMiddle, area.width() * 0.7));
     }
     canvas.drawText(pie, Qt::AlignRight,
-                    QCoreApplication::translate("hojaresultados", "Página %1 de %2").arg(numero).arg(int(paginas.size())));
+                    QCoreApplication::translate("hojaresultados", "Página %1 de %2")
+                        .arg(numero)
+                        .arg(int(paginas.size())));
 }
 
 } // namespace quenlap

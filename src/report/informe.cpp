@@ -24,7 +24,8 @@ namespace {
 
 [[noreturn]] void FalloEscritura(const QString &ruta, const QString &motivo)
 {
-    throw Error(QCoreApplication::translate("informe", "No se pudo escribir %1: %2").arg(QFileInfo(ruta).absoluteFilePath(), motivo));
+    throw Error(QCoreApplication::translate("informe", "No se pudo escribir %1: %2")
+                    .arg(QFileInfo(ruta).absoluteFilePath(), motivo));
 }
 
 // A file written whole or not at all, so a failed report never leaves half a file behind.
@@ -84,8 +85,7 @@ QString Html(const QString &texto)
 }
 
 // A picture drawn by the painter function as an inline SVG element.
-template <typename Dibujo>
-QString Svg(QSize tamano, const QString &titulo, Dibujo dibujo)
+template <typename Dibujo> QString Svg(QSize tamano, const QString &titulo, Dibujo dibujo)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -99,9 +99,16 @@ QString Svg(QSize tamano, const QString &titulo, Dibujo dibujo)
         QPainter canvas(&generador);
         dibujo(canvas);
     }
-    const QString svg = QString::fromUtf8(buffer.data());
+    QString svg = QString::fromUtf8(buffer.data());
     const qsizetype inicio = svg.indexOf(QLatin1String("<svg"));
-    return inicio >= 0 ? svg.mid(inicio) : QString();
+    if (inicio < 0)
+        return {};
+    // The names of Qt's fonts, as browsers that lack them would otherwise fall back to a serif.
+    svg.replace(QLatin1String("font-family=\"Sans Serif\""),
+                QLatin1String("font-family=\"sans-serif\""));
+    svg.replace(QLatin1String("font-family=\"Arial\""),
+                QLatin1String("font-family=\"Arial, Helvetica, sans-serif\""));
+    return svg.mid(inicio);
 }
 
 QString Estilo()
@@ -152,9 +159,10 @@ QString ClasificacionHtml(const VistaClasificacion &vista)
         const QStringList textos = TextosClasificacion(vista, coche);
         for (int k = 0; k < textos.size(); ++k) {
             const bool mejor = k == 6 && &coche == vista.MejorCoche();
-            html += (mejor ? QStringLiteral("<td class=\"c%1\">").arg(int(TClaseVuelta::MejorVuelta))
-                           : QStringLiteral("<td>")) +
-                    Html(textos[k]) + QStringLiteral("</td>");
+            html +=
+                (mejor ? QStringLiteral("<td class=\"c%1\">").arg(int(TClaseVuelta::MejorVuelta))
+                       : QStringLiteral("<td>")) +
+                Html(textos[k]) + QStringLiteral("</td>");
         }
         html += QStringLiteral("</tr>\n");
     }
@@ -198,10 +206,12 @@ QString CarreraHtml(const TCarreraInforme &carrera, int indice, const TUmbralesC
     html += LogoHtml(cabecera.Logo);
     html += QStringLiteral("<h1>%1</h1>\n<p class=\"datos\">%2<br>%3</p>\n")
                 .arg(Html(cabecera.Nombre),
-                     Html(QCoreApplication::translate("hojaresultados", "Origen: %1").arg(cabecera.Origen)),
+                     Html(QCoreApplication::translate("hojaresultados", "Origen: %1")
+                              .arg(cabecera.Origen)),
                      Html(QCoreApplication::translate("hojaresultados", "Fecha: %1")
                               .arg(opciones.Idioma.toString(cabecera.Fecha, QLocale::LongFormat))));
-    html += QStringLiteral("<h2>%1</h2>\n").arg(Html(QCoreApplication::translate("hojaresultados", "Clasificación final")));
+    html += QStringLiteral("<h2>%1</h2>\n")
+                .arg(Html(QCoreApplication::translate("hojaresultados", "Clasificación final")));
     html += ClasificacionHtml(carrera.Vista);
     if (carrera.Vista.NumeroCoches() == 0)
         return html + QStringLiteral("</section>\n");
@@ -210,18 +220,24 @@ QString CarreraHtml(const TCarreraInforme &carrera, int indice, const TUmbralesC
     const QString vueltas = QCoreApplication::translate("textosinforme", "Vueltas");
     html += QStringLiteral("<h2>%1</h2>\n<div class=\"grafica\">%2</div>\n")
                 .arg(Html(QCoreApplication::translate("hojaresultados", "Gráfica de vueltas")),
-                     Svg(tamanoVueltas, QCoreApplication::translate("hojaresultados", "Gráfica de vueltas"), [&](QPainter &canvas) {
-                         TPintorGraficaVueltas(carrera.Vista)
-                             .Pintar(canvas, QRectF(QPointF(0, 0), tamanoVueltas), vueltas);
-                     }));
+                     Svg(tamanoVueltas,
+                         QCoreApplication::translate("hojaresultados", "Gráfica de vueltas"),
+                         [&](QPainter &canvas) {
+                             TPintorGraficaVueltas(carrera.Vista)
+                                 .Pintar(canvas, QRectF(QPointF(0, 0), tamanoVueltas), vueltas);
+                         }));
     const QSize tamanoPosiciones(900, std::clamp(carrera.Vista.NumeroCoches() * 18 + 80, 200, 700));
-    html += QStringLiteral("<h2>%1</h2>\n<div class=\"grafica\">%2</div>\n")
-                .arg(Html(QCoreApplication::translate("hojaresultados", "Gráfica de posiciones")),
-                     Svg(tamanoPosiciones, QCoreApplication::translate("hojaresultados", "Gráfica de posiciones"), [&](QPainter &canvas) {
+    html +=
+        QStringLiteral("<h2>%1</h2>\n<div class=\"grafica\">%2</div>\n")
+            .arg(Html(QCoreApplication::translate("hojaresultados", "Gráfica de posiciones")),
+                 Svg(tamanoPosiciones,
+                     QCoreApplication::translate("hojaresultados", "Gráfica de posiciones"),
+                     [&](QPainter &canvas) {
                          TGraficoPosiciones grafico(carrera.Vista, carrera.Pasos, Clock::system());
                          grafico.DibujarEn(canvas, tamanoPosiciones);
                      }));
-    html += QStringLiteral("<h2>%1</h2>\n").arg(Html(QCoreApplication::translate("hojaresultados", "Vueltas de cada piloto")));
+    html += QStringLiteral("<h2>%1</h2>\n")
+                .arg(Html(QCoreApplication::translate("hojaresultados", "Vueltas de cada piloto")));
     for (const TCorredorInforme &corredor : CorredoresInforme(carrera, umbrales))
         html += VueltasHtml(corredor);
     return html + QStringLiteral("</section>\n");
@@ -242,7 +258,8 @@ void EscribirPdf(const QString &ruta, const std::vector<TCarreraInforme> &carrer
         hoja.PrepararDispositivo(pdf);
         QPainter canvas;
         if (!canvas.begin(&pdf) || !hoja.Pintar(canvas, pdf))
-            FalloEscritura(ruta, QCoreApplication::translate("informe", "el documento no se pudo crear"));
+            FalloEscritura(ruta,
+                           QCoreApplication::translate("informe", "el documento no se pudo crear"));
     }
     salida.Terminar();
 }
@@ -251,14 +268,16 @@ void EscribirHtml(const QString &ruta, const std::vector<TCarreraInforme> &carre
                   const TUmbralesCalidad &umbrales, const TOpcionesInforme &opciones)
 {
     Salida salida(ruta);
-    const QString titulo = carreras.size() == 1 ? carreras.front().Cabecera.Nombre
-                                                : QCoreApplication::translate("hojaresultados", "Contenido");
+    const QString titulo = carreras.size() == 1
+                               ? carreras.front().Cabecera.Nombre
+                               : QCoreApplication::translate("hojaresultados", "Contenido");
     salida.Escribir(QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta "
                                    "charset=\"utf-8\">\n<title>%2</title>\n<style>%3</style>\n"
                                    "</head>\n<body>\n")
                         .arg(opciones.Idioma.bcp47Name(), Html(titulo), Estilo()));
     if (carreras.size() > 1) {
-        salida.Escribir(QStringLiteral("<h1>%1</h1>\n<ol>\n").arg(Html(QCoreApplication::translate("hojaresultados", "Contenido"))));
+        salida.Escribir(QStringLiteral("<h1>%1</h1>\n<ol>\n")
+                            .arg(Html(QCoreApplication::translate("hojaresultados", "Contenido"))));
         for (std::size_t i = 0; i < carreras.size(); ++i)
             salida.Escribir(QStringLiteral("<li><a href=\"#carrera%1\">%2</a></li>\n")
                                 .arg(i)
@@ -283,7 +302,8 @@ void EscribirCsv(const QString &rutaClasificacion, const QString &rutaVueltas,
         if (conCarrera)
             cabecera << QCoreApplication::translate("informe", "Carrera");
         cabecera << titulos[0] << titulos[1] << titulos[2] << titulos[3] << titulos[4]
-                 << titulos[5] + segundos << titulos[6] + segundos << QCoreApplication::translate("informe", "Vuelta de la mejor")
+                 << titulos[5] + segundos << titulos[6] + segundos
+                 << QCoreApplication::translate("informe", "Vuelta de la mejor")
                  << titulos[7] + segundos << titulos[8] << titulos[9];
         salida.Escribir(LineaCsv(cabecera));
         for (const TCarreraInforme &carrera : carreras) {
@@ -306,8 +326,10 @@ void EscribirCsv(const QString &rutaClasificacion, const QString &rutaVueltas,
     QStringList cabecera;
     if (conCarrera)
         cabecera << QCoreApplication::translate("informe", "Carrera");
-    cabecera << titulos[1] << titulos[2] << QCoreApplication::translate("informe", "Vuelta") << QCoreApplication::translate("informe", "Tiempo de vuelta") + segundos
-             << QCoreApplication::translate("informe", "Tiempo de carrera") + segundos << QCoreApplication::translate("informe", "Calidad");
+    cabecera << titulos[1] << titulos[2] << QCoreApplication::translate("informe", "Vuelta")
+             << QCoreApplication::translate("informe", "Tiempo de vuelta") + segundos
+             << QCoreApplication::translate("informe", "Tiempo de carrera") + segundos
+             << QCoreApplication::translate("informe", "Calidad");
     salida.Escribir(LineaCsv(cabecera));
     for (const TCarreraInforme &carrera : carreras) {
         for (const TCorredorInforme &corredor : CorredoresInforme(carrera, umbrales)) {

@@ -11,14 +11,20 @@
 
 namespace quenlap {
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 QStringList TitulosClasificacion()
 {
-    return {QCoreApplication::translate("textosinforme", "Pos."),  QCoreApplication::translate("textosinforme", "N.º"),          QCoreApplication::translate("textosinforme", "Piloto"), QCoreApplication::translate("textosinforme", "Carril"),    QCoreApplication::translate("textosinforme", "Vueltas"),
-            QCoreApplication::translate("textosinforme", "Total"), QCoreApplication::translate("textosinforme", "Mejor vuelta"), QCoreApplication::translate("textosinforme", "Media"),  QCoreApplication::translate("textosinforme", "Intervalo"), QCoreApplication::translate("textosinforme", "Diferencia")};
+    return {QCoreApplication::translate("textosinforme", "Pos."),
+            QCoreApplication::translate("textosinforme", "N.º"),
+            QCoreApplication::translate("textosinforme", "Piloto"),
+            QCoreApplication::translate("textosinforme", "Carril"),
+            QCoreApplication::translate("textosinforme", "Vueltas"),
+            QCoreApplication::translate("textosinforme", "Total"),
+            QCoreApplication::translate("textosinforme", "Mejor vuelta"),
+            QCoreApplication::translate("textosinforme", "Media"),
+            QCoreApplication::translate("textosinforme", "Intervalo"),
+            QCoreApplication::translate("textosinforme", "Diferencia")};
 }
 
 QStringList TextosClasificacion(const VistaClasificacion &vista, const TCoche &coche)
@@ -39,8 +45,10 @@ QString TextoEstadisticas(const TEstadisticasVueltas &e, int vueltaMejor)
 {
     if (e.Vueltas == 0)
         return QCoreApplication::translate("textosinforme", "Sin vueltas");
-    return QCoreApplication::translate("textosinforme", "Mejor %1 (vuelta %2)  ·  Media %3  ·  Mediana %4  ·  Desviación típica %5  ·  "
-              "%6 de %7 vueltas a menos del 2 % de la mejor")
+    return QCoreApplication::translate(
+               "textosinforme",
+               "Mejor %1 (vuelta %2)  ·  Media %3  ·  Mediana %4  ·  Desviación típica %5  ·  "
+               "%6 de %7 vueltas a menos del 2 % de la mejor")
         .arg(TextoTiempoInforme(e.Mejor))
         .arg(vueltaMejor)
         .arg(TextoTiempoInforme(e.Media), TextoTiempoInforme(e.Mediana),
@@ -81,8 +89,7 @@ QColor FondoClase(TClaseVuelta clase)
 
 QColor TextoClase(TClaseVuelta clase)
 {
-    return clase == TClaseVuelta::MejorVuelta ? ColorQt(ColorTextoClase(clase))
-                                              : QColor(Qt::black);
+    return clase == TClaseVuelta::MejorVuelta ? ColorQt(ColorTextoClase(clase)) : QColor(Qt::black);
 }
 
 } // namespace quenlap

@@ -1,6 +1,6 @@
+#include "displays/pintorgraficavueltas.h"
 #include "model/coche.h"
 #include "model/listacoches.h"
-#include "displays/pintorgraficavueltas.h"
 #include "racewindow/graficavueltas.h"
 #include "racewindow/qcustomplotqt.h"
 

@@ -147,12 +147,11 @@ void TestReport::clasificacionEnElTexto()
 {
     const QString pdf = carpeta.filePath(QStringLiteral("texto.pdf"));
     QCOMPARE(Cli({QStringLiteral("report"), QStringLiteral("--output"), pdf, carrera}).exitCode, 0);
-    const QStringList texto = Poppler(QStringLiteral("pdftotext"),
-                                      {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
-                                  .split(QLatin1Char('\n'));
-    const test::ProgramRun resultados =
-        Cli({QStringLiteral("export"), QStringLiteral("--format"), QStringLiteral("results"),
-             carrera});
+    const QStringList texto =
+        Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+            .split(QLatin1Char('\n'));
+    const test::ProgramRun resultados = Cli(
+        {QStringLiteral("export"), QStringLiteral("--format"), QStringLiteral("results"), carrera});
     QCOMPARE(resultados.exitCode, 0);
     const QList<QByteArray> lineas = test::splitLines(resultados.output);
     QCOMPARE(lineas.size(), 6);
@@ -160,12 +159,12 @@ void TestReport::clasificacionEnElTexto()
         // position, (number), name, laps, total, best lap; the times lose their last digits.
         const QStringList campos = QString::fromUtf8(linea).split(QLatin1Char('\t'));
         QCOMPARE(campos.size(), 6);
-        const QString numero = campos[1].mid(1, 2).toInt() < 10 ? campos[1].mid(2, 1)
-                                                                : campos[1].mid(1, 2);
+        const QString numero =
+            campos[1].mid(1, 2).toInt() < 10 ? campos[1].mid(2, 1) : campos[1].mid(1, 2);
         const QRegularExpression fila(
             QStringLiteral("^\\s*%1\\s+%2\\s+%3\\s+\\d+\\s+%4\\s+%5\\d*\\s+%6\\d* \\(")
-                .arg(campos[0], numero, QRegularExpression::escape(campos[2].trimmed()),
-                     campos[3], QRegularExpression::escape(TiempoHoja(campos[4])),
+                .arg(campos[0], numero, QRegularExpression::escape(campos[2].trimmed()), campos[3],
+                     QRegularExpression::escape(TiempoHoja(campos[4])),
                      QRegularExpression::escape(TiempoHoja(campos[5]))));
         QVERIFY2(!texto.filter(fila).isEmpty(), linea.constData());
     }
@@ -177,8 +176,10 @@ void TestReport::papel_data()
 {
     QTest::addColumn<QString>("papel");
     QTest::addColumn<QString>("tamano");
-    QTest::newRow("a4") << "a4" << "595 x 842 pts (A4)";
-    QTest::newRow("letter") << "letter" << "612 x 792 pts (letter)";
+    QTest::newRow("a4") << "a4"
+                        << "595 x 842 pts (A4)";
+    QTest::newRow("letter") << "letter"
+                            << "612 x 792 pts (letter)";
 }
 
 void TestReport::papel()
@@ -230,7 +231,8 @@ void TestReport::csvIgualQueJson()
     const test::ProgramRun json = Cli({QStringLiteral("export"), carrera});
     const QJsonObject datos = QJsonDocument::fromJson(json.output).object();
 
-    const QList<QStringList> vueltas = LeerCsv(carpeta.filePath(QStringLiteral("hoja-vueltas.csv")));
+    const QList<QStringList> vueltas =
+        LeerCsv(carpeta.filePath(QStringLiteral("hoja-vueltas.csv")));
     QList<QStringList> esperadas;
     for (const QJsonValue &valor : datos.value(u"laps").toArray()) {
         const QJsonObject v = valor.toObject();
@@ -261,18 +263,17 @@ void TestReport::csvIgualQueJson()
     QCOMPARE(clasificacion.size(), competidores.size() + 1);
     for (int i = 0; i < competidores.size(); ++i) {
         const QJsonObject c = competidores[i].toObject();
-        const QStringList esperada = {
-            QString::number(c.value(u"posicion").toInt()),
-            QString::number(c.value(u"numero").toInt()),
-            c.value(u"nombre").toString().trimmed(),
-            QString::number(c.value(u"carril").toInt()),
-            QString::number(c.value(u"vueltas").toInt()),
-            QString::number(c.value(u"tiempoTotal").toDouble(), 'f', 3),
-            QString::number(c.value(u"mejorVuelta").toDouble(), 'f', 3),
-            QString::number(c.value(u"vueltaMejor").toInt()),
-            QString::number(c.value(u"media").toDouble(), 'f', 3),
-            c.value(u"diff").toString(),
-            c.value(u"gap").toString()};
+        const QStringList esperada = {QString::number(c.value(u"posicion").toInt()),
+                                      QString::number(c.value(u"numero").toInt()),
+                                      c.value(u"nombre").toString().trimmed(),
+                                      QString::number(c.value(u"carril").toInt()),
+                                      QString::number(c.value(u"vueltas").toInt()),
+                                      QString::number(c.value(u"tiempoTotal").toDouble(), 'f', 3),
+                                      QString::number(c.value(u"mejorVuelta").toDouble(), 'f', 3),
+                                      QString::number(c.value(u"vueltaMejor").toInt()),
+                                      QString::number(c.value(u"media").toDouble(), 'f', 3),
+                                      c.value(u"diff").toString(),
+                                      c.value(u"gap").toString()};
         QCOMPARE(clasificacion[i + 1], esperada);
     }
 }
@@ -296,7 +297,8 @@ void TestReport::carrerasCortas()
     QFETCH(QString, texto);
     const QString fichero = Fichero(QStringLiteral("corta.dat"), lineas);
     const QString pdf = carpeta.filePath(QStringLiteral("corta.pdf"));
-    const test::ProgramRun r = Cli({QStringLiteral("report"), QStringLiteral("--output"), pdf, fichero});
+    const test::ProgramRun r =
+        Cli({QStringLiteral("report"), QStringLiteral("--output"), pdf, fichero});
     QCOMPARE(r.exitCode, 0);
     QVERIFY(Paginas(pdf) >= 1);
     QVERIFY(Paginas(pdf) <= 2);
@@ -323,8 +325,8 @@ void TestReport::variasCarreras()
 {
     const QString otra = Carrera(QStringLiteral("otra.dat"), 3, 2);
     const QString juntas = carpeta.filePath(QStringLiteral("juntas.pdf"));
-    QCOMPARE(Cli({QStringLiteral("report"), QStringLiteral("--combined"), QStringLiteral("--output"),
-                  juntas, carrera, otra})
+    QCOMPARE(Cli({QStringLiteral("report"), QStringLiteral("--combined"),
+                  QStringLiteral("--output"), juntas, carrera, otra})
                  .exitCode,
              0);
     const QString texto = Poppler(QStringLiteral("pdftotext"), {juntas, QStringLiteral("-")});
@@ -345,7 +347,8 @@ void TestReport::ficheroIlegible()
 {
     const QString falta = carpeta.filePath(QStringLiteral("no-existe.dat"));
     const QString pdf = carpeta.filePath(QStringLiteral("nada.pdf"));
-    const test::ProgramRun r = Cli({QStringLiteral("report"), QStringLiteral("--output"), pdf, falta});
+    const test::ProgramRun r =
+        Cli({QStringLiteral("report"), QStringLiteral("--output"), pdf, falta});
     QCOMPARE(r.exitCode, 1);
     QVERIFY(r.errors.contains(falta.toUtf8()));
     QVERIFY(!QFile::exists(pdf));

@@ -44,7 +44,8 @@ bool parseValue(const QString &option, const QString &value, ReportOptions &opti
         else if (value == QLatin1String("csv"))
             options.format = ReportFormat::Csv;
         else {
-            reportError(QStringLiteral("report: unknown format \"%1\" (use pdf|html|csv)").arg(value));
+            reportError(
+                QStringLiteral("report: unknown format \"%1\" (use pdf|html|csv)").arg(value));
             return false;
         }
     } else if (option == QLatin1String("--paper")) {
@@ -101,10 +102,9 @@ bool chooseLanguage(quenlap::Translator &translator, const QString &language, QL
     if (code.isEmpty()) {
         code = translator.useStartupLanguage(quenlap::IniFile(quenlap::RutaTarvelIni()));
     } else if (!translator.useLanguage(code) && code != QLatin1String("es")) {
-        const QStringList catalogues = QDir(QStringLiteral(":/i18n"))
-                                           .entryList({QStringLiteral("quenlap_%1_*.qm").arg(code)});
-        if (catalogues.isEmpty() ||
-            !translator.useLanguage(catalogues.first().mid(8).chopped(3))) {
+        const QStringList catalogues =
+            QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("quenlap_%1_*.qm").arg(code)});
+        if (catalogues.isEmpty() || !translator.useLanguage(catalogues.first().mid(8).chopped(3))) {
             reportError(QStringLiteral("report: no catalogue for language \"%1\"").arg(code));
             return false;
         }

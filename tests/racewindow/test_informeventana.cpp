@@ -6,13 +6,17 @@
 #include "racewindow/uiseams.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace quenlap;
 
@@ -36,6 +40,7 @@ private slots:
     void initTestCase();
     void enLosMenus();
     void exportarEImprimir();
+    void vistaPrevia();
 
 private:
     QTemporaryDir carpeta;
@@ -98,6 +103,24 @@ void TestInformeVentana::exportarEImprimir()
     const QString texto = Texto(impreso);
     QVERIFY(texto.contains(QStringLiteral("Clasificación final")));
     QVERIFY(texto.contains(QStringLiteral("Vueltas de cada piloto")));
+}
+
+void TestInformeVentana::vistaPrevia()
+{
+    ManualClock reloj;
+    TFrmListaVueltas ventana(reloj);
+    ventana.AbrirFichero(carrera);
+    int paginas = 0;
+    // The preview opens modal; it is read and closed as soon as it shows.
+    QTimer::singleShot(0, this, [&paginas] {
+        auto *vista = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        QVERIFY(vista);
+        if (auto *hojas = vista->findChild<QPrintPreviewWidget *>())
+            paginas = hojas->pageCount();
+        vista->reject();
+    });
+    ventana.Informe->Imprimir1->trigger();
+    QVERIFY(paginas >= 2);
 }
 
 QTEST_MAIN(TestInformeVentana)

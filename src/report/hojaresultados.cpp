@@ -488,30 +488,34 @@ void THojaResultados::Maqueta::PintarClasificacion(QPainter &canvas, const Carre
     if (pieza.hasta < vista.NumeroCoches())
         return;
     // What the marks mean, in words that a text copy of the sheet keeps too.
-    QStringList marcas;
-    if (vista.NumeroCoches() > 0 && vista.Coche(0).VueltasTotales() > 0)
-        marcas << QCoreApplication::translate("hojaresultados", "Ganador: %1")
-                      .arg(NombreVisible(vista.Coche(0).Nombre));
+    // Each mark with the colour it has in the table; the lack of laps without one.
+    std::vector<std::pair<QString, QColor>> marcas;
+    const bool conVueltas = vista.NumeroCoches() > 0 && vista.Coche(0).VueltasTotales() > 0;
+    if (conVueltas)
+        marcas.emplace_back(QCoreApplication::translate("hojaresultados", "Ganador: %1")
+                                .arg(NombreVisible(vista.Coche(0).Nombre)),
+                            FondoGanador);
     if (const TCoche *mejor = vista.MejorCoche())
-        marcas << QCoreApplication::translate("hojaresultados",
-                                              "Vuelta rápida: %1, %2 en la vuelta %3")
-                      .arg(NombreVisible(mejor->Nombre), TextoTiempoInforme(mejor->MejorVuelta))
-                      .arg(mejor->VueltaMejor);
-    if (vista.NumeroCoches() == 0)
-        marcas << QCoreApplication::translate("hojaresultados", "Esta carrera no tiene vueltas.");
+        marcas.emplace_back(
+            QCoreApplication::translate("hojaresultados", "Vuelta rápida: %1, %2 en la vuelta %3")
+                .arg(NombreVisible(mejor->Nombre), TextoTiempoInforme(mejor->MejorVuelta))
+                .arg(mejor->VueltaMejor),
+            FondoClase(TClaseVuelta::MejorVuelta));
+    if (!conVueltas)
+        marcas.emplace_back(
+            QCoreApplication::translate("hojaresultados", "Esta carrera no tiene vueltas."),
+            QColor());
     canvas.setFont(normal);
     canvas.setPen(Qt::black);
     double x = 0;
-    for (int k = 0; k < marcas.size(); ++k) {
-        const QColor muestra =
-            k == 0 && vista.NumeroCoches() > 0 && vista.Coche(0).VueltasTotales() > 0
-                ? FondoGanador
-                : FondoClase(TClaseVuelta::MejorVuelta);
-        canvas.fillRect(QRectF(x, y + 4, 10, filaTabla - 8), muestra);
-        x += 14;
+    for (const auto &[texto, muestra] : marcas) {
+        if (muestra.isValid()) {
+            canvas.fillRect(QRectF(x, y + 4, 10, filaTabla - 8), muestra);
+            x += 14;
+        }
         canvas.drawText(QRectF(x, y, area.width() - x, filaTabla), Qt::AlignLeft | Qt::AlignVCenter,
-                        marcas[k]);
-        x += Medidas(normal).horizontalAdvance(marcas[k]) + 20;
+                        texto);
+        x += Medidas(normal).horizontalAdvance(texto) + 20;
     }
 }
 

@@ -61,7 +61,7 @@ std::vector<TCorredorInforme> CorredoresInforme(const TCarreraInforme &carrera,
 // otherwise the file's last change.
 QDateTime FechaFichero(const QString &ruta);
 
-// A lap time, or a race time, as the sheet shows it: "ss.zzz" under a minute, "nn:ss.zzz" under
+// A lap time, or a race time, as the sheet shows it: "s.zzz" under a minute, "nn:ss.zzz" under
 // an hour and "h:nn:ss.zzz" from an hour on, with the locale's decimal separator; the empty-time
 // text for none.
 QString TextoTiempoInforme(double tiempo);

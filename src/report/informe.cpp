@@ -55,6 +55,9 @@ private:
     QSaveFile fichero;
 };
 
+// Excel reads a spreadsheet as UTF-8 only when it opens with the byte order mark.
+const QString MarcaUtf8 = QStringLiteral("\uFEFF");
+
 QString Segundos(double dias)
 {
     return QString::number(DiasToMs(dias) / 1000.0, 'f', 3);
@@ -298,6 +301,7 @@ void EscribirCsv(const QString &rutaClasificacion, const QString &rutaVueltas,
     const QStringList titulos = TitulosClasificacion();
     {
         Salida salida(rutaClasificacion);
+        salida.Escribir(MarcaUtf8);
         QStringList cabecera;
         if (conCarrera)
             cabecera << QCoreApplication::translate("informe", "Carrera");
@@ -323,6 +327,7 @@ void EscribirCsv(const QString &rutaClasificacion, const QString &rutaVueltas,
         salida.Terminar();
     }
     Salida salida(rutaVueltas);
+    salida.Escribir(MarcaUtf8);
     QStringList cabecera;
     if (conCarrera)
         cabecera << QCoreApplication::translate("informe", "Carrera");

@@ -39,7 +39,11 @@ int Paginas(const QString &pdf)
 QList<QStringList> LeerCsv(const QString &ruta)
 {
     QList<QStringList> filas;
-    const QString texto = QString::fromUtf8(test::readFile(ruta));
+    const QByteArray bytes = test::readFile(ruta);
+    // UTF-8 with its byte order mark, so that Excel takes it for UTF-8.
+    if (!bytes.startsWith("\xEF\xBB\xBF"))
+        return filas;
+    const QString texto = QString::fromUtf8(bytes.mid(3));
     QStringList campos;
     QString campo;
     bool citado = false;

@@ -20,9 +20,10 @@ void EscribirPdf(const QString &ruta, const std::vector<TCarreraInforme> &carrer
 void EscribirHtml(const QString &ruta, const std::vector<TCarreraInforme> &carreras,
                   const TUmbralesCalidad &umbrales, const TOpcionesInforme &opciones);
 
-// Two spreadsheets in UTF-8 (with the byte order mark) with a header row: the standings, and every lap (competitor, lap, lap
-// time, race time, quality class). Times are seconds with a decimal point, so that spreadsheets
-// read them as numbers. Several races get a first column with the race's name.
+// Two spreadsheets in UTF-8 (with the byte order mark) with a header row: the standings, and
+// every lap (competitor, lap, lap time, race time, quality class). Times are seconds with a
+// decimal point, so that spreadsheets read them as numbers. Several races get a first column with
+// the race's name.
 void EscribirCsv(const QString &rutaClasificacion, const QString &rutaVueltas,
                  const std::vector<TCarreraInforme> &carreras, const TUmbralesCalidad &umbrales);
 

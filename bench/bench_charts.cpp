@@ -7,10 +7,10 @@
 #include "base/global.h"
 #include "cifras.h"
 #include "displays/graficoposiciones.h"
+#include "displays/vistarejilla.h"
 #include "model/generadorcarrera.h"
 #include "racewindow/frmlistavueltas.h"
 #include "racewindow/graficavueltas.h"
-#include "racewindow/vistarejilla.h"
 #include "racewindow/vistaventana.h"
 
 #include <QApplication>

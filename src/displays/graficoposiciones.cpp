@@ -75,32 +75,9 @@ const TCoche *TGraficoPosiciones::NombreMasLargo() const
     return mayor;
 }
 
-void TGraficoPosiciones::Disponer(int coches, const TCoche *mayor)
-{
-    const int s = Trunc(((AltoGrafico - 2 * MargenY) / coches) * 72.0 / dpi);
-    Fuente = QFont();
-    Fuente.setBold(true);
-    if (s <= PuntosMaximos) {
-        // The platform's negative size: a character cell, leading included, of s points.
-        const int celda = std::max(1, qRound(s * dpi / 72.0));
-        Fuente.setPixelSize(celda);
-        const int alto = QFontMetrics(Fuente, &bitmap).height();
-        if (alto > celda)
-            Fuente.setPixelSize(std::max(1, celda * celda / alto));
-    } else {
-        Fuente.setPointSize(PuntosMaximos);
-    }
-    const QFontMetrics medidas(Fuente, &bitmap);
-    AltoLinea = Trunc(1.1 * medidas.height());
-    AnchoLeyenda =
-        (mayor ? medidas.horizontalAdvance(Etiqueta(*mayor)) : Trunc(0.2 * AnchoGrafico)) + 4;
-    AnchoEtiqueta = Trunc(1.05 * medidas.horizontalAdvance(QStringLiteral("0000")));
-}
-
 bool TGraficoPosiciones::DibujarPosiciones(bool Forzar, bool paginaActiva, bool esperarIntervalo)
 {
-    const int coches = vista.NumeroCoches();
-    if (AnchoGrafico < TamanoMinimo || AltoGrafico < TamanoMinimo || coches == 0)
+    if (AnchoGrafico < TamanoMinimo || AltoGrafico < TamanoMinimo || vista.NumeroCoches() == 0)
         return false;
     if (!Forzar && !paginaActiva)
         return false;
@@ -112,24 +89,71 @@ bool TGraficoPosiciones::DibujarPosiciones(bool Forzar, bool paginaActiva, bool 
         bitmap.setDotsPerMeterY(puntosPorMetro);
         bitmap.fill(Qt::black);
     }
-    MargenX = Trunc(0.05 * AnchoGrafico);
-    MargenY = Trunc(0.1 * AltoGrafico) + 15;
-
-    // The font and the widths follow from the size, the number of competitors and the longest
-    // label: after a lap they are what they were, and measuring them again cost more than the
-    // lap.
-    const TCoche *mayor = NombreMasLargo();
-    const ClaveDisposicion clave{QSize(AnchoGrafico, AltoGrafico), dpi, coches,
-                                 mayor ? Etiqueta(*mayor) : QString()};
-    if (clave != disposicion) {
-        disposicion = clave;
-        Disponer(coches, mayor);
-    }
+    Maquetar(bitmap);
 
     if (Forzar && !esperarIntervalo)
         UltimoDibujo.reset();
     PintarPosiciones();
     return true;
+}
+
+bool TGraficoPosiciones::DibujarEn(QPainter &canvas, QSize tamano)
+{
+    PonerTamano(tamano, canvas.device()->logicalDpiY());
+    if (AnchoGrafico < TamanoMinimo || AltoGrafico < TamanoMinimo || vista.NumeroCoches() == 0)
+        return false;
+    OlvidarCochesAnteriores();
+    // Measured on that device, not on the image: the image's layout is made again after.
+    disposicion.reset();
+    Maquetar(*canvas.device());
+    canvas.save();
+    canvas.setClipRect(QRect(QPoint(0, 0), tamano));
+    canvas.fillRect(QRect(QPoint(0, 0), tamano), Qt::black);
+    Pintar(canvas, AnchoGrafico);
+    medidas = &bitmap;
+    disposicion.reset();
+    canvas.restore();
+    return true;
+}
+
+void TGraficoPosiciones::Maquetar(const QPaintDevice &dispositivo)
+{
+    medidas = &dispositivo;
+    MargenX = Trunc(0.05 * AnchoGrafico);
+    MargenY = Trunc(0.1 * AltoGrafico) + 15;
+
+    // The font and the widths follow from the size, the number of competitors and the longest
+    // label: after a lap they are what they were, and measuring them again cost more than the
+    // lap. A device other than the image is always measured (see DibujarEn).
+    const TCoche *mayor = NombreMasLargo();
+    const ClaveDisposicion clave{QSize(AnchoGrafico, AltoGrafico), dpi, vista.NumeroCoches(),
+                                 mayor ? Etiqueta(*mayor) : QString()};
+    if (medidas == &bitmap && clave == disposicion)
+        return;
+    disposicion = medidas == &bitmap ? std::optional(clave) : std::nullopt;
+    Disponer(mayor);
+}
+
+void TGraficoPosiciones::Disponer(const TCoche *mayor)
+{
+    const int s = Trunc(((AltoGrafico - 2 * MargenY) / vista.NumeroCoches()) * 72.0 / dpi);
+    Fuente = QFont();
+    Fuente.setBold(true);
+    if (s <= PuntosMaximos) {
+        // The platform's negative size: a character cell, leading included, of s points.
+        const int celda = std::max(1, qRound(s * dpi / 72.0));
+        Fuente.setPixelSize(celda);
+        const int alto = QFontMetrics(Fuente, medidas).height();
+        if (alto > celda)
+            Fuente.setPixelSize(std::max(1, celda * celda / alto));
+    } else {
+        Fuente.setPointSize(PuntosMaximos);
+    }
+    const QFontMetrics metricas(Fuente, medidas);
+    AltoLinea = Trunc(1.1 * metricas.height());
+    AnchoLeyenda =
+        (mayor ? metricas.horizontalAdvance(Etiqueta(*mayor)) : Trunc(0.2 * AnchoGrafico)) + 4;
+    AnchoEtiqueta = Trunc(1.05 * metricas.horizontalAdvance(QStringLiteral("0000")));
 }
 
 bool TGraficoPosiciones::PintarPosiciones()
@@ -145,7 +169,7 @@ bool TGraficoPosiciones::PintarPosiciones()
     pendiente = false;
     porDibujar = true;
     OlvidarCochesAnteriores();
-    Medir(pasos.FilasVueltas());
+    Medir(pasos.FilasVueltas(), bitmap.width());
     return true;
 }
 
@@ -160,9 +184,9 @@ void TGraficoPosiciones::OlvidarCochesAnteriores()
     }
 }
 
-bool TGraficoPosiciones::Medir(int L)
+bool TGraficoPosiciones::Medir(int L, int ancho)
 {
-    const int U = bitmap.width() - 2 * MargenX - AnchoLeyenda;
+    const int U = ancho - 2 * MargenX - AnchoLeyenda;
     NumEtiquetas = U / AnchoEtiqueta;
     if (NumEtiquetas <= 0)
         return false;
@@ -187,12 +211,16 @@ void TGraficoPosiciones::Dibujar()
     porDibujar = false;
     OlvidarCochesAnteriores();
     bitmap.fill(Qt::black);
-    const int L = pasos.FilasVueltas();
-    if (!Medir(L))
-        return;
-
     QPainter canvas(&bitmap);
-    PintarEtiquetas(canvas, L);
+    Pintar(canvas, bitmap.width());
+}
+
+void TGraficoPosiciones::Pintar(QPainter &canvas, int ancho)
+{
+    const int L = pasos.FilasVueltas();
+    if (!Medir(L, ancho))
+        return;
+    PintarEtiquetas(canvas, L, ancho);
 
     canvas.setFont(Fuente);
     const std::vector<std::vector<int>> puestos = Puestos();
@@ -208,13 +236,13 @@ void TGraficoPosiciones::Dibujar()
     }
 }
 
-void TGraficoPosiciones::PintarEtiquetas(QPainter &canvas, int L)
+void TGraficoPosiciones::PintarEtiquetas(QPainter &canvas, int L, int ancho)
 {
     QFont normal = Fuente;
     normal.setBold(false);
     canvas.setFont(normal);
     canvas.setPen(QPen(Qt::yellow, 1));
-    const QFontMetrics medidas(normal, &bitmap);
+    const QFontMetrics metricas(normal, medidas);
     const int columnas = pasos.ColumnasRejilla();
     for (int k = 1; k <= NumEtiquetas; ++k) {
         const int vuelta = k * PasoEtiquetas;
@@ -222,10 +250,10 @@ void TGraficoPosiciones::PintarEtiquetas(QPainter &canvas, int L)
         if (vuelta > L)
             break;
         const int x = Trunc(vuelta * PixelesVuelta + 0.5) + MargenX + AnchoLeyenda;
-        canvas.drawText(x, MargenY - AltoLinea + medidas.ascent(), QString::number(vuelta));
+        canvas.drawText(x, MargenY - AltoLinea + metricas.ascent(), QString::number(vuelta));
         canvas.drawLine(x, MargenY, x, MargenY + (columnas - 1) * AltoLinea);
     }
-    const int derecha = Trunc(0.975 * bitmap.width());
+    const int derecha = Trunc(0.975 * ancho);
     canvas.drawLine(MargenX, MargenY, derecha, MargenY);
     const int abajo = MargenY + columnas * AltoLinea + 4;
     canvas.drawLine(MargenX, abajo, derecha, abajo);

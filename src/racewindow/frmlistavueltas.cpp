@@ -22,6 +22,7 @@
 #include "racewindow/cuadros.h"
 #include "racewindow/frmvideobanner.h"
 #include "racewindow/graficavueltas.h"
+#include "racewindow/informeventana.h"
 #include "racewindow/paginalog.h"
 #include "racewindow/paginamonitor.h"
 #include "racewindow/panelpista.h"
@@ -38,6 +39,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QStatusBar>
@@ -197,6 +199,9 @@ void TFrmListaVueltas::CrearComponentes()
     TimerReintento->setSingleShot(true);
     TimerReintento->setInterval(PausaReintentoMs);
     connect(TimerReintento, &QTimer::timeout, this, &TFrmListaVueltas::Reconexion);
+    Informe = new TInformeVentana(*this);
+    Archivo1 = menuBar()->addMenu(QString());
+    Informe->AnadirAlMenu(*Archivo1);
     Reloj = new QTimer(this);
     Reloj->setInterval(IntervaloRelojMs);
     connect(Reloj, &QTimer::timeout, this, &TFrmListaVueltas::RelojTimer);
@@ -296,6 +301,7 @@ void TFrmListaVueltas::CargarBitmaps()
 
 void TFrmListaVueltas::retranslateUi()
 {
+    Archivo1->setTitle(tr("&Archivo"));
     Paginas->setTabText(0, tr("Corredores"));
     Paginas->setTabText(1, tr("Tiempos"));
     Paginas->setTabText(2, tr("Gráfica Vueltas"));

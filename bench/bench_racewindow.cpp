@@ -13,6 +13,7 @@
 #include "net/mensajestarvel.h"
 #include "net/textoutf16.h"
 #include "net/trama.h"
+#include "pistabench.h"
 #include "racewindow/frmlistavueltas.h"
 #include "racewindow/frmvideobanner.h"
 #include "racewindow/modelocoches.h"
@@ -32,12 +33,10 @@
 #include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <malloc.h>
 #include <memory>
 #include <netinet/in.h>
-#include <numbers>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -87,28 +86,10 @@ void Mostrar(TFrmListaVueltas &ventana)
     QApplication::processEvents();
 }
 
-// A track for the replay: an ellipse of 2,000 points round a 1000 x 600 picture, and the
-// settings that load it in every race window made afterwards.
+// A track for the replay, and the settings that load it in every race window made afterwards.
 void PrepararPista(const QTemporaryDir &carpeta)
 {
-    QImage imagen(1000, 600, QImage::Format_RGB32);
-    imagen.fill(QColor(70, 70, 70));
-    imagen.save(carpeta.filePath(QStringLiteral("pista.png")));
-    std::vector<TTrackPoint> puntos;
-    constexpr int Puntos = 2000;
-    for (int i = 0; i < Puntos; ++i) {
-        const double a = 2 * std::numbers::pi * i / (Puntos - 1);
-        TTrackPoint p{500 + 420 * std::cos(a), 300 + 240 * std::sin(a), 0, 0};
-        if (!puntos.empty()) {
-            p.SegmentLength = std::hypot(p.X - puntos.back().X, p.Y - puntos.back().Y);
-            p.Distance = puntos.back().Distance + p.SegmentLength;
-        }
-        puntos.push_back(p);
-    }
-    const QString ruta = carpeta.filePath(QStringLiteral("pista.tvs"));
-    QFile fichero(ruta);
-    if (fichero.open(QIODevice::WriteOnly))
-        fichero.write(EscribirArchivoPista("pista.png", 1000, 600, puntos));
+    const QString ruta = bench::EscribirPista(carpeta);
     IniFile tarvel(RutaTarvelIni());
     tarvel.writeString(QStringLiteral("KINETRA"), QStringLiteral("TrackSimulatorFile"), ruta);
     tarvel.writeInteger(QStringLiteral("KINETRA"), QStringLiteral("FPS"), 60);

@@ -8,6 +8,7 @@
 #include "base/inifile.h"
 #include "cifras.h"
 #include "model/generadorcarrera.h"
+#include "pistabench.h"
 #include "racewindow/frmlistavueltas.h"
 #include "racewindow/panelpista.h"
 #include "replay/imagencapas.h"
@@ -23,45 +24,14 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
-#include <cmath>
 #include <cstdio>
-#include <numbers>
 
 using namespace quenlap;
 
 namespace {
 
 constexpr int Coches = 20;
-constexpr int Puntos = 2000;
 constexpr QSize Tamano(1280, 720);
-
-// An ellipse round a 1000 × 600 picture, 2,000 points, closed.
-std::vector<TTrackPoint> Elipse()
-{
-    std::vector<TTrackPoint> puntos;
-    for (int i = 0; i < Puntos; ++i) {
-        const double a = 2 * std::numbers::pi * i / (Puntos - 1);
-        TTrackPoint p{500 + 420 * std::cos(a), 300 + 240 * std::sin(a), 0, 0};
-        if (!puntos.empty()) {
-            p.SegmentLength = std::hypot(p.X - puntos.back().X, p.Y - puntos.back().Y);
-            p.Distance = puntos.back().Distance + p.SegmentLength;
-        }
-        puntos.push_back(p);
-    }
-    return puntos;
-}
-
-QString EscribirPista(const QTemporaryDir &carpeta)
-{
-    QImage imagen(1000, 600, QImage::Format_RGB32);
-    imagen.fill(QColor(70, 70, 70));
-    imagen.save(carpeta.filePath(QStringLiteral("bench.png")));
-    const QString ruta = carpeta.filePath(QStringLiteral("bench.tvs"));
-    QFile fichero(ruta);
-    if (fichero.open(QIODevice::WriteOnly))
-        fichero.write(EscribirArchivoPista("bench.png", 1000, 600, Elipse()));
-    return ruta;
-}
 
 // Microseconds per tick painted, over many frames of a running replay.
 void Tick(const QString &pista, int Cuadros)
@@ -142,7 +112,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QTemporaryDir ajustes;
     FijarCarpetaConfiguracion(ajustes.path());
-    const QString pista = EscribirPista(ajustes);
+    const QString pista = bench::EscribirPista(ajustes);
     const bool rapido = bench::Rapido(argc, argv);
     Tick(pista, rapido ? 500 : 3000);
 

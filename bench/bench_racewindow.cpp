@@ -310,17 +310,31 @@ int main(int argc, char *argv[])
               Objetivo::Hasta, 0.1);
     }
 
-    // Memory per lap over an empty race window, with the file's laps in.
+    // Memory per lap: what a window holding the whole race holds more than one holding its first
+    // half, over the laps between; what any window holds whatever its race does not count.
     {
-        malloc_trim(0);
-        auto ventana = std::make_unique<TFrmListaVueltas>(Clock::system());
-        Mostrar(*ventana);
-        const std::size_t antes = MemoriaEnUso();
-        ventana->AbrirFichero(fichero);
-        Mostrar(*ventana);
-        const std::size_t despues = MemoriaEnUso();
-        Cifra("memory per lap", double(despues - antes) / double(generadas.size()), "bytes",
+        const std::vector<VueltaGenerada> mitad(
+            generadas.begin(), generadas.begin() + qsizetype(generadas.size() / 2));
+        const QString ficheroMitad = ajustes.filePath(QStringLiteral("mitad.dat"));
+        QFile salida(ficheroMitad);
+        if (!salida.open(QIODevice::WriteOnly) || salida.write(FicheroCarrera(mitad)) < 0)
+            return 1;
+        salida.close();
+        const auto memoria = [](const QString &carrera) {
+            malloc_trim(0);
+            auto ventana = std::make_unique<TFrmListaVueltas>(Clock::system());
+            Mostrar(*ventana);
+            const std::size_t antes = MemoriaEnUso();
+            ventana->AbrirFichero(carrera);
+            Mostrar(*ventana);
+            return double(MemoriaEnUso() - antes);
+        };
+        const double entera = memoria(fichero);
+        const double media = memoria(ficheroMitad);
+        Cifra("memory per lap", (entera - media) / double(generadas.size() - mitad.size()), "bytes",
               Objetivo::Hasta, 160);
+        Cifra("  memory of the whole race window, per lap", entera / double(generadas.size()),
+              "bytes", Objetivo::Informativa);
     }
 
     // A race server snapshot with the same laps.

@@ -237,6 +237,14 @@
         <source>%1. Reintentando</source>
         <translation>%1. Zkouším znovu</translation>
     </message>
+    <message>
+        <source>Log del DS Router: %1</source>
+        <translation>Protokol DS Routeru: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Actualizar</source>
+        <translation>&amp;Obnovit</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmMain</name>
@@ -455,7 +463,7 @@
     </message>
     <message>
         <source>Diferencia</source>
-        <translation>Ztráta</translation>
+        <translation>Interval</translation>
     </message>
     <message>
         <source>Mejor vuelta</source>
@@ -641,6 +649,10 @@
     <message>
         <source>&amp;Estimación</source>
         <translation>&amp;Odhad</translation>
+    </message>
+    <message>
+        <source>Entrenamiento</source>
+        <translation>Trénink</translation>
     </message>
 </context>
 <context>

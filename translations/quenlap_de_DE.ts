@@ -237,6 +237,14 @@
         <source>%1. Reintentando</source>
         <translation>%1. Neuer Versuch</translation>
     </message>
+    <message>
+        <source>Log del DS Router: %1</source>
+        <translation>DS-Router-Protokoll: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Actualizar</source>
+        <translation>Aktualisie&amp;ren</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmMain</name>
@@ -641,6 +649,10 @@
     <message>
         <source>&amp;Estimación</source>
         <translation>Pr&amp;ognose</translation>
+    </message>
+    <message>
+        <source>Entrenamiento</source>
+        <translation>Training</translation>
     </message>
 </context>
 <context>

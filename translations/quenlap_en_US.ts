@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>&amp;Leer Vueltas</source>
-        <translation>&amp;Read Laps</translation>
+        <translation>&amp;Announce Laps</translation>
     </message>
     <message>
         <source>Se alcanzó el límite de conexiones</source>
@@ -236,6 +236,14 @@
     <message>
         <source>%1. Reintentando</source>
         <translation>%1. Retrying</translation>
+    </message>
+    <message>
+        <source>Log del DS Router: %1</source>
+        <translation>DS Router log: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Actualizar</source>
+        <translation>&amp;Refresh</translation>
     </message>
 </context>
 <context>
@@ -373,7 +381,7 @@
     </message>
     <message>
         <source> Lectura de todas las vueltas por pista </source>
-        <translation> Read every lap of a lane </translation>
+        <translation> Announce every lap of a lane </translation>
     </message>
     <message>
         <source>Pista &amp;%1</source>
@@ -381,7 +389,7 @@
     </message>
     <message>
         <source>Leer &amp;todas si solo hay un coche en pista</source>
-        <translation>Read &amp;all when only one car is on the track</translation>
+        <translation>Announce &amp;all laps when only one car is on the track</translation>
     </message>
     <message>
         <source>En un lugar de la mancha, de cuyo nombre no quiero acordarme.</source>
@@ -431,7 +439,7 @@
     <name>quenlap::TFrmVideoBanner</name>
     <message>
         <source>Video ScoreBoard</source>
-        <translation>Video ScoreBoard</translation>
+        <translation>Video Scoreboard</translation>
     </message>
     <message>
         <source>&amp;Tipo de letra ...</source>
@@ -463,7 +471,7 @@
     </message>
     <message>
         <source>Diferencia</source>
-        <translation>Gap</translation>
+        <translation>Interval</translation>
     </message>
     <message>
         <source>Mejor vuelta</source>
@@ -649,6 +657,10 @@
     <message>
         <source>&amp;Estimación</source>
         <translation>&amp;Estimate</translation>
+    </message>
+    <message>
+        <source>Entrenamiento</source>
+        <translation>Practice</translation>
     </message>
 </context>
 <context>

@@ -237,6 +237,14 @@
         <source>%1. Reintentando</source>
         <translation>%1. Nouvelle tentative</translation>
     </message>
+    <message>
+        <source>Log del DS Router: %1</source>
+        <translation>Journal du DS Router : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Actualizar</source>
+        <translation>Ac&amp;tualiser</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmMain</name>
@@ -439,7 +447,7 @@
     </message>
     <message>
         <source>&amp;Primer plano</source>
-        <translation>&amp;Premier plan</translation>
+        <translation>Toujours au &amp;premier plan</translation>
     </message>
     <message>
         <source>Marco</source>
@@ -455,7 +463,7 @@
     </message>
     <message>
         <source>Diferencia</source>
-        <translation>Écart</translation>
+        <translation>Intervalle</translation>
     </message>
     <message>
         <source>Mejor vuelta</source>
@@ -641,6 +649,10 @@
     <message>
         <source>&amp;Estimación</source>
         <translation>&amp;Estimation</translation>
+    </message>
+    <message>
+        <source>Entrenamiento</source>
+        <translation>Essais</translation>
     </message>
 </context>
 <context>

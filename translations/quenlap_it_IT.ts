@@ -237,6 +237,14 @@
         <source>%1. Reintentando</source>
         <translation>%1. Nuovo tentativo</translation>
     </message>
+    <message>
+        <source>Log del DS Router: %1</source>
+        <translation>Registro del DS Router: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Actualizar</source>
+        <translation>A&amp;ggiorna</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmMain</name>
@@ -365,7 +373,7 @@
     </message>
     <message>
         <source> Lectura de todas las vueltas por pista </source>
-        <translation> Leggi tutti i giri per corsia </translation>
+        <translation> Annuncia tutti i giri per corsia </translation>
     </message>
     <message>
         <source>Pista &amp;%1</source>
@@ -373,7 +381,7 @@
     </message>
     <message>
         <source>Leer &amp;todas si solo hay un coche en pista</source>
-        <translation>Leggi &amp;tutti se c&apos;è una sola auto in pista</translation>
+        <translation>Annuncia &amp;tutti se c&apos;è una sola auto in pista</translation>
     </message>
     <message>
         <source>En un lugar de la mancha, de cuyo nombre no quiero acordarme.</source>
@@ -439,7 +447,7 @@
     </message>
     <message>
         <source>&amp;Primer plano</source>
-        <translation>&amp;Primo piano</translation>
+        <translation>Sempre in &amp;primo piano</translation>
     </message>
     <message>
         <source>Marco</source>
@@ -455,7 +463,7 @@
     </message>
     <message>
         <source>Diferencia</source>
-        <translation>Distacco</translation>
+        <translation>Intervallo</translation>
     </message>
     <message>
         <source>Mejor vuelta</source>
@@ -641,6 +649,10 @@
     <message>
         <source>&amp;Estimación</source>
         <translation>&amp;Stima</translation>
+    </message>
+    <message>
+        <source>Entrenamiento</source>
+        <translation>Prove libere</translation>
     </message>
 </context>
 <context>

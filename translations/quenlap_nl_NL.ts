@@ -237,6 +237,14 @@
         <source>%1. Reintentando</source>
         <translation>%1. Opnieuw proberen</translation>
     </message>
+    <message>
+        <source>Log del DS Router: %1</source>
+        <translation>DS Router-logboek: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Actualizar</source>
+        <translation>&amp;Bijwerken</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmMain</name>
@@ -641,6 +649,10 @@
     <message>
         <source>&amp;Estimación</source>
         <translation>Ver&amp;wachting</translation>
+    </message>
+    <message>
+        <source>Entrenamiento</source>
+        <translation>Training</translation>
     </message>
 </context>
 <context>

@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>&amp;Leer Vueltas</source>
-        <translation>&amp;Ler voltas</translation>
+        <translation>&amp;Anunciar voltas</translation>
     </message>
     <message>
         <source>Se alcanzó el límite de conexiones</source>
@@ -236,6 +236,14 @@
     <message>
         <source>%1. Reintentando</source>
         <translation>%1. A tentar de novo</translation>
+    </message>
+    <message>
+        <source>Log del DS Router: %1</source>
+        <translation>Registo do DS Router: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Actualizar</source>
+        <translation>A&amp;tualizar</translation>
     </message>
 </context>
 <context>
@@ -286,7 +294,7 @@
     </message>
     <message>
         <source>&amp;Lectura ...</source>
-        <translation>&amp;Leitura ...</translation>
+        <translation>&amp;Locução ...</translation>
     </message>
     <message>
         <source>&amp;Idioma</source>
@@ -325,7 +333,7 @@
     <name>quenlap::TFrmSAPI5</name>
     <message>
         <source>Parámetros de Lectura</source>
-        <translation>Parâmetros de leitura</translation>
+        <translation>Parâmetros de locução</translation>
     </message>
     <message>
         <source>&amp;Servidor de Voz</source>
@@ -365,7 +373,7 @@
     </message>
     <message>
         <source> Lectura de todas las vueltas por pista </source>
-        <translation> Ler todas as voltas por pista </translation>
+        <translation> Anunciar todas as voltas por pista </translation>
     </message>
     <message>
         <source>Pista &amp;%1</source>
@@ -373,7 +381,7 @@
     </message>
     <message>
         <source>Leer &amp;todas si solo hay un coche en pista</source>
-        <translation>Ler &amp;todas se só houver um carro em pista</translation>
+        <translation>Anunciar &amp;todas se só houver um carro em pista</translation>
     </message>
     <message>
         <source>En un lugar de la mancha, de cuyo nombre no quiero acordarme.</source>
@@ -439,7 +447,7 @@
     </message>
     <message>
         <source>&amp;Primer plano</source>
-        <translation>&amp;Primeiro plano</translation>
+        <translation>Sempre em &amp;primeiro plano</translation>
     </message>
     <message>
         <source>Marco</source>
@@ -455,7 +463,7 @@
     </message>
     <message>
         <source>Diferencia</source>
-        <translation>Diferença</translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <source>Mejor vuelta</source>
@@ -641,6 +649,10 @@
     <message>
         <source>&amp;Estimación</source>
         <translation>&amp;Estimativa</translation>
+    </message>
+    <message>
+        <source>Entrenamiento</source>
+        <translation>Treino</translation>
     </message>
 </context>
 <context>

@@ -237,6 +237,14 @@
         <source>%1. Reintentando</source>
         <translation>%1. Försöker igen</translation>
     </message>
+    <message>
+        <source>Log del DS Router: %1</source>
+        <translation>DS Router-logg: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Actualizar</source>
+        <translation>&amp;Uppdatera</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmMain</name>
@@ -455,7 +463,7 @@
     </message>
     <message>
         <source>Diferencia</source>
-        <translation>Avstånd</translation>
+        <translation>Intervall</translation>
     </message>
     <message>
         <source>Mejor vuelta</source>
@@ -641,6 +649,10 @@
     <message>
         <source>&amp;Estimación</source>
         <translation>Pr&amp;ognos</translation>
+    </message>
+    <message>
+        <source>Entrenamiento</source>
+        <translation>Träning</translation>
     </message>
 </context>
 <context>

@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>Vueltas de carrera</source>
-        <translation>比赛圈数</translation>
+        <translation>比赛圈速</translation>
     </message>
     <message>
         <source>Vueltas de </source>
@@ -236,6 +236,14 @@
     <message>
         <source>%1. Reintentando</source>
         <translation>%1。正在重试</translation>
+    </message>
+    <message>
+        <source>Log del DS Router: %1</source>
+        <translation>DS Router 日志：%1</translation>
+    </message>
+    <message>
+        <source>&amp;Actualizar</source>
+        <translation>更新(&amp;U)</translation>
     </message>
 </context>
 <context>
@@ -455,7 +463,7 @@
     </message>
     <message>
         <source>Diferencia</source>
-        <translation>差距</translation>
+        <translation>间隔</translation>
     </message>
     <message>
         <source>Mejor vuelta</source>
@@ -641,6 +649,10 @@
     <message>
         <source>&amp;Estimación</source>
         <translation>预计(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Entrenamiento</source>
+        <translation>练习</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,8 @@ private:
     void CrearMenu();
     void retranslateUi();
     void PonerMarcas();
+    // Moves the window the least that puts it whole on the screen it is on.
+    void MantenerEnPantalla();
     void CambiarBandera(Qt::WindowType bandera, bool activa);
     TAjustesVideoBanner AjustesActuales() const;
 

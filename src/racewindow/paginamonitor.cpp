@@ -239,6 +239,7 @@ void TPaginaMonitor::RepintarCapa()
 void TPaginaMonitor::PonerDescripcion(const QString &texto)
 {
     franja->Descripcion = texto;
+    descripcionPuesta = true;
     PanelCronoMonitor->update();
 }
 
@@ -290,6 +291,10 @@ void TPaginaMonitor::PantallaCompleta(bool activar)
         if (contenedor->layout())
             contenedor->layout()->addWidget(this);
         show();
+        // The keyboard left with the full-screen window; in a window area the F11 shortcut
+        // answers only while its window holds it.
+        window()->activateWindow();
+        imageClasificacion->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -321,6 +326,11 @@ void TPaginaMonitor::retranslateUi()
 {
     for (std::size_t i = 0; i < Items.size(); ++i)
         Items[i]->setText(tr(Captions[i]));
+    // Until a race gives the strip its name.
+    if (!descripcionPuesta) {
+        franja->Descripcion = tr("Entrenamiento");
+        PanelCronoMonitor->update();
+    }
 }
 
 } // namespace quenlap

@@ -45,6 +45,7 @@ public:
     // Also takes an espeak-ng voice identifier ("roa/es") or language ("es").
     bool setVoice(const QString &name) override;
     QString voice() const override { return currentVoice; }
+    QString voiceForLanguage(const QString &code) const override;
 
 protected:
     bool beginUtterance(const QString &text) override;
@@ -56,6 +57,8 @@ private:
         QString name;
         QByteArray identifier;
         QString language;
+        // Every language it speaks, its own first ("pt", "pt-pt").
+        QStringList languages;
     };
 
     bool start(Output requested);

@@ -148,6 +148,13 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TDSRouter</name>
+    <message>
+        <source>No se puede crear el log del DS Router %1</source>
+        <translation>Impossible de créer le journal du DS Router %1</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TFrmListaVueltas</name>
     <message>
         <source>Corredores</source>

@@ -148,6 +148,13 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TDSRouter</name>
+    <message>
+        <source>No se puede crear el log del DS Router %1</source>
+        <translation>DS Router-loggen %1 kan inte skapas</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TFrmListaVueltas</name>
     <message>
         <source>Corredores</source>

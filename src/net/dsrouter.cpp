@@ -7,6 +7,7 @@
 #include "base/textoerror.h"
 #include "net/logger.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <optional>
@@ -109,16 +110,18 @@ std::unique_ptr<TLogger> TDSRouter::AbrirLog(const QString &nombre) const
         return std::make_unique<TLogger>(ruta, LimiteLogKB, true, QByteArrayLiteral("DSRouter"),
                                          clock, formato);
     };
-    try {
-        return abrir(nombre);
-    } catch (const Error &) {
-        // A program started from the desktop has "/" as its current directory, or a folder
-        // of someone else's: the log goes beside the settings then.
-        const QString carpeta = CarpetaConfiguracion();
-        if (!PrepararCarpetaEscritura(carpeta))
-            throw;
-        return abrir(RutaEn(carpeta, nombre));
+    if (auto aqui = abrir(nombre); aqui->Activo())
+        return aqui;
+    // A program started from the desktop has "/" as its current directory, or a folder of
+    // someone else's: the log goes beside the settings then.
+    const QString carpeta = CarpetaConfiguracion();
+    if (PrepararCarpetaEscritura(carpeta)) {
+        if (auto alli = abrir(RutaEn(carpeta, nombre)); alli->Activo())
+            return alli;
     }
+    throw Error(QCoreApplication::translate("quenlap::TDSRouter",
+                                            "No se puede crear el log del DS Router %1")
+                    .arg(nombre));
 }
 
 void TDSRouter::Limpiar()

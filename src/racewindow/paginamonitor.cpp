@@ -9,6 +9,7 @@
 #include "racewindow/vistaventana.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
@@ -291,9 +292,12 @@ void TPaginaMonitor::PantallaCompleta(bool activar)
         if (contenedor->layout())
             contenedor->layout()->addWidget(this);
         show();
-        // The keyboard left with the full-screen window; in a window area the F11 shortcut
-        // answers only while its window holds it.
+        // The keyboard left with the full-screen window, whose going leaves no window active
+        // even where the window system gives the focus back (Qt then sees no change of focus
+        // window); in a window area the F11 shortcut answers only while its window holds it.
         window()->activateWindow();
+        if (QApplication::activeWindow() != window())
+            QApplication::setActiveWindow(window());
         imageClasificacion->setFocus(Qt::OtherFocusReason);
     }
 }

@@ -198,10 +198,10 @@ void EspeakEngine::loadVoices()
         if (known)
             continue;
         // languages is a list of (priority byte, name, zero) ending with a zero byte.
-        QStringList languages;
+        QList<SpokenLanguage> languages;
         for (const char *p = entry.languages; p && p[0]; p += std::strlen(p + 1) + 2)
-            languages.append(QString::fromUtf8(p + 1));
-        const QString language = languages.value(0);
+            languages.append({QString::fromUtf8(p + 1), static_cast<unsigned char>(p[0])});
+        const QString language = languages.isEmpty() ? QString() : languages.first().code;
         installed.append({name, QByteArray(entry.identifier), language, languages});
     }
     std::sort(installed.begin(), installed.end(),
@@ -228,10 +228,20 @@ QString EspeakEngine::voiceForLanguage(const QString &code) const
     // "de_DE" is espeak-ng's "de-de"; without a voice for the region, the language's ("de").
     const QString full = code.toLower().replace(u'_', u'-');
     for (const QString &wanted : {full, full.section(u'-', 0, 0)}) {
+        // Several voices may speak it ("zh": Mandarin and Cantonese); the lowest priority number
+        // is the voice espeak-ng itself would take.
+        const InstalledVoice *best = nullptr;
+        int bestPriority = 0;
         for (const InstalledVoice &v : installed) {
-            if (v.languages.contains(wanted))
-                return v.name;
+            for (const SpokenLanguage &l : v.languages) {
+                if (l.code == wanted && (!best || l.priority < bestPriority)) {
+                    best = &v;
+                    bestPriority = l.priority;
+                }
+            }
         }
+        if (best)
+            return best->name;
     }
     return {};
 }

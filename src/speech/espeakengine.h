@@ -52,13 +52,18 @@ protected:
     void cancelUtterance() override;
 
 private:
+    struct SpokenLanguage
+    {
+        QString code;     // "pt-br"
+        int priority = 0; // lower first, as espeak-ng chooses
+    };
     struct InstalledVoice
     {
         QString name;
         QByteArray identifier;
         QString language;
         // Every language it speaks, its own first ("pt", "pt-pt").
-        QStringList languages;
+        QList<SpokenLanguage> languages;
     };
 
     bool start(Output requested);

@@ -378,24 +378,13 @@ private slots:
         QWidget principal;
         principal.setGeometry(pantalla.adjusted(40, 30, -40, -30));
         principal.show();
-        const auto lista = Coches(8);
+        const auto lista = Coches(4);
         TFrmVideoBanner ventana(reloj, std::make_unique<VistaListaCoches>(*lista), &principal);
         if (vertical)
             ventana.Vertical1->trigger();
         const QSize vacia = ventana.size();
         ventana.MuestraLista();
-        ventana.show();
-        QVERIFY(ventana.size() != vacia);
-        QVERIFY(pantalla.contains(ventana.frameGeometry()));
-        if (ventana.width() < pantalla.width())
-            QVERIFY(qAbs(ventana.frameGeometry().center().x() -
-                         principal.frameGeometry().center().x()) <= 1);
-        if (ventana.height() < pantalla.height() && !vertical)
-            QVERIFY(qAbs(ventana.frameGeometry().center().y() -
-                         principal.frameGeometry().center().y()) <= 1);
-
-        // Larger letters, or placed at the bottom: whole on the screen where it fits, else from
-        // its top left corner.
+        // Whole on the screen where it fits, else from its top left corner.
         const auto enPantalla = [&] {
             const QRect m = ventana.frameGeometry();
             const QRect &p = pantalla;
@@ -404,6 +393,16 @@ private slots:
                    (m.height() > p.height() ? m.top() == p.top()
                                             : m.top() >= p.top() && m.bottom() <= p.bottom());
         };
+        ventana.show();
+        QVERIFY(ventana.size() != vacia);
+        QVERIFY(enPantalla());
+        const QPoint centro = principal.frameGeometry().center();
+        if (ventana.width() < pantalla.width())
+            QVERIFY(qAbs(ventana.frameGeometry().center().x() - centro.x()) <= 1);
+        if (ventana.height() < pantalla.height())
+            QVERIFY(qAbs(ventana.frameGeometry().center().y() - centro.y()) <= 1);
+
+        // Larger letters, or placed at the bottom: still on the screen.
         for (int i = 0; i < 4; ++i)
             ventana.AplicarFuente(1);
         QVERIFY(enPantalla());

@@ -169,7 +169,8 @@ private slots:
     void recargarMedias()
     {
         Grafica g(2);
-        QCOMPARE(g.coches[0].MarcaMedia.Posicion, 0.0);
+        // Met while the means are shown, a competitor shows its mean line at once.
+        QCOMPARE(g.coches[0].MarcaMedia.Posicion, g.coches[0].Media);
         g.grafica.Mostrartiemposmedios1->setChecked(false);
         g.Cargada();
         QVERIFY(g.grafica.Mostrartiemposmedios1->isChecked());

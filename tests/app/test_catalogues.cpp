@@ -4,7 +4,9 @@
 #include "base/idiomas.h"
 #include "base/inifile.h"
 #include "base/translator.h"
+#include "displays/franjamonitor.h"
 #include "racewindow/frmlistavueltas.h"
+#include "racewindow/paginamonitor.h"
 #include "racewindow/uiseams.h"
 
 #include <QAction>
@@ -12,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QMap>
 #include <QMdiSubWindow>
@@ -230,6 +233,23 @@ private slots:
         const QString cancelar = qt.translate("QPlatformTheme", "Cancel");
         if (!cancelar.isEmpty())
             QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancelar);
+    }
+
+    // The Monitor strip's default name and the status bar's best lap follow the language, also
+    // when it changes while the window is open.
+    void textosQueSiguenAlIdioma()
+    {
+        Translator traductor;
+        QVERIFY(traductor.useLanguage(QStringLiteral("de_DE")));
+        TFrmListaVueltas ventana(reloj);
+        ventana.AbrirFichero(QStringLiteral(QUENLAP_SAMPLES "/sample-race.dat"));
+        QCOMPARE(ventana.Monitor->Franja().Descripcion, QStringLiteral("Training"));
+        QVERIFY(ventana.StatusBar[5]->text().contains(QStringLiteral("in Runde")));
+        QVERIFY(traductor.useLanguage(QStringLiteral("fr_FR")));
+        QCoreApplication::processEvents();
+        QCOMPARE(ventana.Monitor->Franja().Descripcion, QStringLiteral("Essais"));
+        QVERIFY2(ventana.StatusBar[5]->text().contains(QStringLiteral("au tour")),
+                 qPrintable(ventana.StatusBar[5]->text()));
     }
 
     void intervalo_data() { completos_data(); }

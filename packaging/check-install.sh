@@ -66,4 +66,14 @@ printf '3\tAna\t1\t00:00:05.100\t00:05.100\t\t\r\n-1\r\n' >"$files/ansi.dat"
 [[ $(mime_type "$files/public_suffix_list.dat") != application/x-tarvel-laps ]] ||
     fail "an unrelated .dat file was taken for race data"
 
+# Installed for a package (into a staging folder): everything is there, but the desktop caches
+# are left to the packaging system.
+staged=$prefix-staged
+rm -rf "$staged"
+DESTDIR=$staged cmake --install "$build" --prefix /usr >/dev/null
+[[ -s $staged/usr/share/man/man1/quenlap.1.gz && -s $staged/usr/share/icons/hicolor/48x48/apps/quenlap.png ]] ||
+    fail "a staged install lacks files"
+[[ ! -e $staged/usr/share/mime/mime.cache ]] || fail "a staged install ships the MIME cache"
+rm -rf "$staged"
+
 echo "check-install: $prefix is complete"

@@ -324,8 +324,8 @@ bool TPanelInformacion::EnsancharCuentas()
     // columns grow, and the letters shrink if the table no longer fits.
     for (TDatoMonitor *columna : cuentas)
         columna->Muestra = QString(cifras, u'9');
+    // With the list there, this draws the header again too.
     AjustaTamanoLetra(0);
-    Redibuja(nullptr);
     return true;
 }
 

@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>Vueltas de </source>
-        <translation>圈数：</translation>
+        <translation>圈速：</translation>
     </message>
     <message>
         <source>Conectado a Tarvel</source>

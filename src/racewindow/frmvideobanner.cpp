@@ -412,7 +412,23 @@ void TFrmVideoBanner::MantenerEnPantalla()
     if (!pantalla)
         return;
     const QRect zona = pantalla->availableGeometry();
-    // Larger than the screen, its top left corner stays on it: the title and leaders show.
+    // Larger than the screen, it is drawn in smaller letters (the chosen size stays in the
+    // settings); not from inside the strip's own layout, which is what reports the size.
+    const bool cabe = marco.width() <= zona.width() && marco.height() <= zona.height();
+    if (!cabe && !reduccionPendiente && marcador->BannerFont().pointSize() > TamanoMinimo) {
+        reduccionPendiente = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                reduccionPendiente = false;
+                QFont menor = marcador->BannerFont();
+                menor.setPointSize(menor.pointSize() - 1);
+                marcador->SetFont(menor);
+                MantenerEnPantalla();
+            },
+            Qt::QueuedConnection);
+    }
+    // Until then its top left corner stays on the screen: the title and the leaders show.
     const int x = std::max(zona.left(), std::min(marco.left(), zona.right() + 1 - marco.width()));
     const int y = std::max(zona.top(), std::min(marco.top(), zona.bottom() + 1 - marco.height()));
     if (QPoint(x, y) != marco.topLeft())

@@ -99,7 +99,8 @@ private:
     void CrearMenu();
     void retranslateUi();
     void PonerMarcas();
-    // Moves the window the least that puts it whole on the screen it is on.
+    // Moves the window the least that puts it whole on the screen it is on, and draws it
+    // smaller where it is larger than the screen.
     void MantenerEnPantalla();
     void CambiarBandera(Qt::WindowType bandera, bool activa);
     TAjustesVideoBanner AjustesActuales() const;
@@ -111,6 +112,8 @@ private:
     QWidget *centro = nullptr;
     std::optional<int> arriba;
     bool mostrada = false;
+    // A smaller size is on its way for a strip larger than the screen.
+    bool reduccionPendiente = false;
     bool listaRecibida = false;
     // Where a drag began, while the window is moved by hand.
     std::optional<QPoint> inicioArrastre;

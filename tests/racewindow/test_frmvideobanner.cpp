@@ -402,12 +402,15 @@ private slots:
         if (ventana.height() < pantalla.height())
             QVERIFY(qAbs(ventana.frameGeometry().center().y() - centro.y()) <= 1);
 
-        // Larger letters, or placed at the bottom: still on the screen.
-        for (int i = 0; i < 4; ++i)
+        // Larger letters, or placed at the bottom: still on the screen; larger than the screen,
+        // drawn smaller until it fits, the chosen size kept for the settings.
+        for (int i = 0; i < 6; ++i)
             ventana.AplicarFuente(1);
         QVERIFY(enPantalla());
+        QTRY_VERIFY(pantalla.contains(ventana.frameGeometry()));
+        QCOMPARE(ventana.FuenteDialogo().pointSize(), 22);
         ventana.ColocarArriba(pantalla.bottom() - 10);
-        QVERIFY(enPantalla());
+        QVERIFY(pantalla.contains(ventana.frameGeometry()));
     }
 
     // Hidden, the list is only remembered; shown, the competitors are drawn at once.

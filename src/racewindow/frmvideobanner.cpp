@@ -357,9 +357,11 @@ void TFrmVideoBanner::ImagenMouseMove(const QPoint &global, Qt::MouseButtons bot
         return;
     // The window system moves the window itself where it can; elsewhere it follows the mouse.
     if (windowHandle() && windowHandle()->startSystemMove()) {
+        movidaAMano = true;
         inicioArrastre.reset();
         return;
     }
+    movidaAMano = true;
     move(posicionInicial + global - *inicioArrastre);
 }
 
@@ -394,13 +396,18 @@ void TFrmVideoBanner::showEvent(QShowEvent *event)
         marcador->Redraw(carrera.get());
     if (!mostrada) {
         mostrada = true;
-        const QWidget *sobre = centro ? centro->window() : nullptr;
-        const QRect zona =
-            sobre ? sobre->frameGeometry() : (screen() ? screen()->availableGeometry() : QRect());
-        const QPoint centrado = zona.center() - QPoint(width() / 2, height() / 2);
-        move(centrado.x(), arriba.value_or(centrado.y()));
-        MantenerEnPantalla();
+        Centrar();
     }
+}
+
+void TFrmVideoBanner::Centrar()
+{
+    const QWidget *sobre = centro ? centro->window() : nullptr;
+    const QRect zona =
+        sobre ? sobre->frameGeometry() : (screen() ? screen()->availableGeometry() : QRect());
+    const QPoint centrado = zona.center() - QPoint(width() / 2, height() / 2);
+    move(centrado.x(), arriba.value_or(centrado.y()));
+    MantenerEnPantalla();
 }
 
 void TFrmVideoBanner::MantenerEnPantalla()
@@ -424,7 +431,11 @@ void TFrmVideoBanner::MantenerEnPantalla()
                 QFont menor = marcador->BannerFont();
                 menor.setPointSize(menor.pointSize() - 1);
                 marcador->SetFont(menor);
-                MantenerEnPantalla();
+                // Not yet moved by hand, it is placed as when it was first shown.
+                if (movidaAMano)
+                    MantenerEnPantalla();
+                else
+                    Centrar();
             },
             Qt::QueuedConnection);
     }

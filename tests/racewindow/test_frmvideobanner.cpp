@@ -409,6 +409,9 @@ private slots:
         QVERIFY(enPantalla());
         QTRY_VERIFY(pantalla.contains(ventana.frameGeometry()));
         QCOMPARE(ventana.FuenteDialogo().pointSize(), 22);
+        // Drawn smaller before it was ever moved by hand: centred again at that size.
+        if (ventana.Marcador().BannerFont().pointSize() < 22)
+            QVERIFY(qAbs(ventana.frameGeometry().center().x() - centro.x()) <= 1);
         ventana.ColocarArriba(pantalla.bottom() - 10);
         QVERIFY(pantalla.contains(ventana.frameGeometry()));
     }

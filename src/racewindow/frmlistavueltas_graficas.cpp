@@ -1,9 +1,9 @@
+#include "displays/vistarejilla.h"
+#include "model/datosrejilla.h"
 #include "model/listacoches.h"
-#include "racewindow/datosrejilla.h"
 #include "racewindow/frmlistavueltas.h"
 #include "racewindow/graficavueltas.h"
 #include "racewindow/panelposiciones.h"
-#include "racewindow/vistarejilla.h"
 #include "racewindow/vistaventana.h"
 
 #include <QAction>

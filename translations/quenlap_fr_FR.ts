@@ -250,6 +250,13 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TDSRouter</name>
+    <message>
+        <source>No se puede crear el log del DS Router %1</source>
+        <translation>Impossible de créer le journal du DS Router %1</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TFrmListaVueltas</name>
     <message>
         <source>Corredores</source>
@@ -342,6 +349,14 @@
     <message>
         <source>&amp;Archivo</source>
         <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Log del DS Router: %1</source>
+        <translation>Journal du DS Router : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Actualizar</source>
+        <translation>Ac&amp;tualiser</translation>
     </message>
 </context>
 <context>
@@ -545,7 +560,7 @@
     </message>
     <message>
         <source>&amp;Primer plano</source>
-        <translation>&amp;Premier plan</translation>
+        <translation>Toujours au &amp;premier plan</translation>
     </message>
     <message>
         <source>Marco</source>
@@ -561,7 +576,7 @@
     </message>
     <message>
         <source>Diferencia</source>
-        <translation>Écart</translation>
+        <translation>Intervalle</translation>
     </message>
     <message>
         <source>Mejor vuelta</source>
@@ -770,6 +785,10 @@
     <message>
         <source>&amp;Estimación</source>
         <translation>&amp;Estimation</translation>
+    </message>
+    <message>
+        <source>Entrenamiento</source>
+        <translation>Essais</translation>
     </message>
 </context>
 <context>

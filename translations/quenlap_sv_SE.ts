@@ -250,6 +250,13 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TDSRouter</name>
+    <message>
+        <source>No se puede crear el log del DS Router %1</source>
+        <translation>DS Router-loggen %1 kan inte skapas</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TFrmListaVueltas</name>
     <message>
         <source>Corredores</source>
@@ -342,6 +349,14 @@
     <message>
         <source>&amp;Archivo</source>
         <translation>&amp;Arkiv</translation>
+    </message>
+    <message>
+        <source>Log del DS Router: %1</source>
+        <translation>DS Router-logg: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Actualizar</source>
+        <translation>&amp;Uppdatera</translation>
     </message>
 </context>
 <context>
@@ -561,7 +576,7 @@
     </message>
     <message>
         <source>Diferencia</source>
-        <translation>Avstånd</translation>
+        <translation>Intervall</translation>
     </message>
     <message>
         <source>Mejor vuelta</source>
@@ -770,6 +785,10 @@
     <message>
         <source>&amp;Estimación</source>
         <translation>Pr&amp;ognos</translation>
+    </message>
+    <message>
+        <source>Entrenamiento</source>
+        <translation>Träning</translation>
     </message>
 </context>
 <context>

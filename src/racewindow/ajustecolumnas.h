@@ -39,6 +39,8 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *event) override;
 
 private:
+    // Ajustar once the event loop runs again, after the change under way.
+    void AjustarLuego();
     void SeguirFuente();
     void Medir(int primeraFila, int ultimaFila);
     // The cells noted since the last paint.
@@ -62,6 +64,7 @@ private:
     std::vector<std::uint64_t> cambiadas;
     bool hayCambiadas = false;
     bool repartiendo = false;
+    bool ajustePendiente = false;
 };
 
 } // namespace quenlap

@@ -23,6 +23,7 @@
 #include "racewindow/frmvideobanner.h"
 #include "racewindow/graficavueltas.h"
 #include "racewindow/informeventana.h"
+#include "racewindow/modelolog.h"
 #include "racewindow/paginalog.h"
 #include "racewindow/paginamonitor.h"
 #include "racewindow/panelpista.h"
@@ -32,6 +33,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
@@ -95,6 +97,10 @@ TFrmListaVueltas::TFrmListaVueltas(const Clock &clock, QWidget *parent)
     Image2->hide();
 
     Router = std::make_unique<TDSRouter>(reloj);
+    Router->AlAbrirLog = [this](const QString &ruta) {
+        PanelLog->Modelo->Anadir(tr("Log del DS Router: %1").arg(QDir::toNativeSeparators(ruta)),
+                                 Colores::clNavy);
+    };
     CarreraDS = std::make_unique<TCarreraDSRouter>(*this);
     Origen = OrigenFichero;
     Banner = std::make_unique<TFrmVideoBanner>(reloj, std::make_unique<VistaVentana>(*this), this);
@@ -310,6 +316,8 @@ void TFrmListaVueltas::retranslateUi()
     StatusBar[0]->setText(tr("Vueltas"));
     StatusBar[2]->setText(tr("Corredores"));
     StatusBar[4]->setText(tr("Mejor Tiempo"));
+    // The best lap's text holds a translated word too.
+    MostrarMejorTiempo();
     CopiarRejilla1->setText(tr("&Copiar al portapales"));
     Desconectar1->setText(tr("&Desconectar"));
     PonerTitulo(titulo);

@@ -83,6 +83,9 @@ private:
         // The pens last given to the line and the mean marker, as colour and style: pens are
         // given again only when they change, not after every lap.
         std::optional<std::pair<TColor, EstiloLinea>> plumaLinea, plumaMedia;
+        // Its mean line is shown: it follows the mean as laps arrive (a live DS Router race
+        // starts with no mean at all).
+        bool conMedia = false;
     };
 
     void CrearPlot();

@@ -263,9 +263,8 @@ void TGraficaVueltas::NuevoCorredor(TCoche &Coche)
     // A competitor met during a live race shows its mean line as the others do.
     curva.conMedia = Mostrartiemposmedios1->isChecked() && Coche.Serie.Visible;
     curvas.push_back(curva);
-    // A hidden chart takes the series when it is next drawn.
-    if (isVisible())
-        Sincronizar(curvas.back());
+    // A hidden chart takes the points when it is next drawn.
+    Sincronizar(curvas.back(), isVisible());
     sucio = true;
 }
 
@@ -289,7 +288,7 @@ std::vector<QAction *> TGraficaVueltas::ItemsCorredores() const
     return items;
 }
 
-void TGraficaVueltas::Sincronizar(Curva &curva) const
+void TGraficaVueltas::Sincronizar(Curva &curva, bool conPuntos) const
 {
     const TSerieVueltas &serie = curva.coche->Serie;
     if (curva.grafico->name() != serie.Leyenda)
@@ -303,7 +302,7 @@ void TGraficaVueltas::Sincronizar(Curva &curva) const
         curva.grafico->setScatterStyle(serie.PuntosVisibles ? EstiloPuntos(serie)
                                                             : QCPScatterStyle());
     curva.grafico->setVisible(serie.Visible);
-    for (; curva.puntos < serie.Puntos.size(); ++curva.puntos) {
+    for (; conPuntos && curva.puntos < serie.Puntos.size(); ++curva.puntos) {
         const QPointF &punto = serie.Puntos[curva.puntos];
         curva.grafico->addData(punto.x(), punto.y() * SegundosDia);
     }
@@ -382,12 +381,10 @@ void TGraficaVueltas::RecargarMedias()
 void TGraficaVueltas::Actualizar()
 {
     sucio = true;
-    // A chart nobody looks at holds no copy of the laps: it takes them when it is drawn.
-    if (!isVisible())
-        return;
+    // A chart nobody looks at holds no copy of the laps: it takes their points when it is drawn.
     for (Curva &curva : curvas)
-        Sincronizar(curva);
-    if (replotPendiente || EsperaReplot->isActive())
+        Sincronizar(curva, isVisible());
+    if (!isVisible() || replotPendiente || EsperaReplot->isActive())
         return;
     // Laps that come together make one redraw, and the next waits out the interval.
     replotPendiente = true;

@@ -91,7 +91,8 @@ private:
     void CrearPlot();
     void CrearMenu();
     void retranslateUi();
-    void Sincronizar(Curva &curva) const;
+    // Names, pens, markers and, with conPuntos, the points not yet on the plot.
+    void Sincronizar(Curva &curva, bool conPuntos = true) const;
     void ReplotSiHaceFalta();
     // The points drawn of each series: no closer than 2 pixels.
     void AjustarSaltos();

@@ -39,9 +39,13 @@ failed=0
 for program in "$build_dir"/bin/bench_*; do
     [[ -x $program ]] || continue
     echo "bench: $(basename "$program")" >&2
-    if ! "$program" "${quick[@]}" 2>/dev/null | grep '^@cifra|' >>"$figures"; then
+    if ! output=$("$program" "${quick[@]}" 2>/dev/null); then
         echo "bench: $(basename "$program") failed" >&2
         failed=1
+    fi
+    if ! grep '^@cifra|' <<<"$output" >>"$figures"; then
+        echo "bench: $(basename "$program") prints no @cifra rows; its own lines:" >&2
+        printf '%s\n' "$output" >&2
     fi
 done
 

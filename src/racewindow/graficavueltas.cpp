@@ -298,7 +298,7 @@ void TGraficaVueltas::Sincronizar(Curva &curva, bool conPuntos) const
         curva.plumaLinea = linea;
         curva.grafico->setPen(QPen(ColorQt(serie.ColorLinea), 0, EstiloQt(serie.Estilo)));
     }
-    if (curva.puntos == 0)
+    if (conPuntos && curva.puntos == 0)
         curva.grafico->setScatterStyle(serie.PuntosVisibles ? EstiloPuntos(serie)
                                                             : QCPScatterStyle());
     curva.grafico->setVisible(serie.Visible);

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <functional>
 #include <memory>
 
 namespace quenlap {
@@ -51,6 +52,9 @@ public:
     void Log(QByteArrayView Texto);
     // Drops the text not yet cut into records, and ends the dropping of an overlong line.
     void Limpiar();
+
+    // Where a failure of the log is told, without stopping the feed; ErrorReporter when unset.
+    std::function<void(const QString &mensaje)> AlFallar;
 
     const QByteArray &Pendiente() const { return pendiente; }
     int Tipo() const { return tipo; }

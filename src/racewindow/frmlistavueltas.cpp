@@ -21,6 +21,7 @@
 #include "racewindow/carreradsrouter.h"
 #include "racewindow/frmvideobanner.h"
 #include "racewindow/graficavueltas.h"
+#include "racewindow/modelolog.h"
 #include "racewindow/paginalog.h"
 #include "racewindow/paginamonitor.h"
 #include "racewindow/panelpista.h"
@@ -91,6 +92,7 @@ TFrmListaVueltas::TFrmListaVueltas(const Clock &clock, QWidget *parent)
     Image2->hide();
 
     Router = std::make_unique<TDSRouter>(reloj);
+    Router->AlFallar = [this](const QString &mensaje) { AvisoFuente(mensaje); };
     CarreraDS = std::make_unique<TCarreraDSRouter>(*this);
     Origen = OrigenFichero;
     Banner = std::make_unique<TFrmVideoBanner>(reloj, std::make_unique<VistaVentana>(*this), this);
@@ -123,7 +125,7 @@ TFrmListaVueltas::~TFrmListaVueltas()
     Tarvel.reset();
     Banner.reset();
 
-    ErrorReporter::guard([this] { GuardarOpciones(); });
+    ErrorReporter::guardWhileClosing([this] { GuardarOpciones(); });
     LimpiarRejilla();
     VueltasPorNumero.clear();
     tablas.reset();
@@ -211,6 +213,7 @@ void TFrmListaVueltas::CrearComponentes()
     connect(cliente, &TClienteTarvel::OnDisconnect, this, &TFrmListaVueltas::TarvelDisconnect);
     connect(cliente, &TClienteTarvel::OnEquipoNoEncontrado, this,
             &TFrmListaVueltas::EquipoNoEncontrado);
+    connect(cliente, &TClienteTarvel::OnSocketException, this, &TFrmListaVueltas::AvisoFuente);
     connect(cliente, &TClienteTarvel::OnSocketError, this,
             [this](TConexion *, SocketErrorEvent evento, int codigo) {
                 TarvelSocketError(evento, codigo);
@@ -477,7 +480,6 @@ void TFrmListaVueltas::MostrarParada()
     Reloj->stop();
     Banner->Marcador().DrawStoppedClock();
     GuardarCopia();
-    Router->Limpiar();
 }
 
 void TFrmListaVueltas::MostrarDesconectado()
@@ -546,6 +548,22 @@ void TFrmListaVueltas::FuenteConectada()
     EstadoConexion->clear();
 }
 
+void TFrmListaVueltas::AvisoFuente(const QString &mensaje)
+{
+    EstadoConexion->setText(mensaje);
+    const QString hora = FormatDateTime(u"hh:nn:ss", DateTimeToDias(reloj.now()));
+    PanelLog->Modelo->Anadir(hora + QLatin1Char(' ') + mensaje, Colores::clRed);
+}
+
+void TFrmListaVueltas::Vigilar(const std::function<void()> &trabajo)
+{
+    try {
+        trabajo();
+    } catch (...) {
+        AvisoFuente(ErrorReporter::messageOf(std::current_exception()));
+    }
+}
+
 void TFrmListaVueltas::EquipoNoEncontrado(const QString &mensaje)
 {
     EstadoConexion->setText(Reconectar ? tr("%1. Reintentando").arg(mensaje) : mensaje);
@@ -566,7 +584,15 @@ void TFrmListaVueltas::ClienteDSConnect()
 void TFrmListaVueltas::ClienteDSDisconnect()
 {
     Router->Log("**** DSROUTER DESCONECTADO ****");
+    FinDeConexionDS();
     TrasPerdida(*TimerConexion);
+}
+
+void TFrmListaVueltas::FinDeConexionDS()
+{
+    // The records that arrived before the loss count; only an unfinished line goes with it.
+    Vigilar([this] { CarreraDS->AtenderPendientes(); });
+    Router->Limpiar();
 }
 
 void TFrmListaVueltas::ClienteDSRead()
@@ -579,6 +605,7 @@ void TFrmListaVueltas::ClienteDSError(SocketErrorEvent, int &ErrorCode)
     Router->Log(QByteArrayLiteral("**** DSROUTER ERROR (") + QByteArray::number(ErrorCode) +
                 QByteArrayLiteral(") ****"));
     ErrorCode = 0;
+    FinDeConexionDS();
     TrasPerdida(*TimerReintento);
 }
 
@@ -650,7 +677,7 @@ void TFrmListaVueltas::FormClose()
     TimerConexion->stop();
     TimerReintento->stop();
     Cerrando = true;
-    ErrorReporter::guard([this] { GuardarCopia(); });
+    ErrorReporter::guardWhileClosing([this] { GuardarCopia(); });
 }
 
 } // namespace quenlap

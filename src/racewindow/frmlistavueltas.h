@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -94,7 +95,10 @@ public:
     // when the line has no TAB.
     static void LeerLineaCorredor(const QString &Linea, int &Numero, int &Carril, QString &Nombre);
     void RegistrarVuelta(const TVueltaCorredor &Vuelta);
+    // Writes the race copy when it is due (laps, and something new since its last write).
     void GuardarCopia();
+    // The race is over: its copy stays as written now; later crossings stay out of it.
+    void TerminarCopia();
     void CalcularClasificacion();
     void NuevoCorredor(TCoche &Coche);
     void ActualizarFila(TCoche &Coche, bool Completa);
@@ -222,6 +226,11 @@ public:
     TModeloCoches &ModeloCoches();
     // Drops every lap and competitor; the lists and the grid let go of them first.
     void VaciarCoches();
+    // A problem of the live source: shown in the status bar and on the "Log" page, never in a
+    // box the feed would wait on.
+    void AvisoFuente(const QString &mensaje);
+    // Runs work for the live source; what it throws goes to AvisoFuente.
+    void Vigilar(const std::function<void()> &trabajo);
     const TDatosRejilla &Rejilla() const;
 
     // A size that shows the lists when the frame cascades its windows.
@@ -283,6 +292,8 @@ private:
     void ClienteDSDisconnect();
     void ClienteDSRead();
     void ClienteDSError(SocketErrorEvent ErrorEvent, int &ErrorCode);
+    // The DS Router connection is gone: what it sent is handled, then its parser starts clean.
+    void FinDeConexionDS();
 
     const Clock &reloj;
     Titulo titulo = Titulo::Inicial;
@@ -292,6 +303,15 @@ private:
     bool fuenteConectada = false;
     // The unresolved-host message already shown since the source last connected.
     QString equipoAvisado;
+    // The race copy whose failure to be written was already told.
+    QString copiaAvisada;
+
+    // The lap lines of the race, for its copy.
+    QStringList LineasCopia() const;
+    // A snapshot replaced the laps that were shown (anteriores, as lap lines).
+    void SeguirCopia(const QStringList &anteriores);
+    // A race copy could not be written: told once per copy.
+    void AvisoCopia(const QString &motivo);
 };
 
 } // namespace quenlap

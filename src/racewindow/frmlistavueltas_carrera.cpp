@@ -27,11 +27,13 @@
 #include "speech/frmsapi5.h"
 
 #include <QAction>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QSet>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -180,6 +182,10 @@ void TFrmListaVueltas::TarvelEstado(const QString &carrera, const QStringList &c
 {
     lCarrera->setText(carrera);
     Monitor->PonerDescripcion(carrera);
+    // What the copy holds goes to its file before the snapshot replaces it: the aborted heat of
+    // a restart, or the laps so far of a race the snapshot goes on with.
+    GuardarCopia();
+    const QStringList anteriores = LineasCopia();
     tablas->modeloCoches->IniciarActualizacion();
     VaciarCoches();
 
@@ -210,7 +216,9 @@ void TFrmListaVueltas::TarvelEstado(const QString &carrera, const QStringList &c
         coche.Serie.RellenoPunto = color;
         coche.MarcaMedia.ColorPluma = color;
     }
+    CopiaCarrera->Cambio();
     ListaVueltas->CargarLineas(*Coches, l);
+    SeguirCopia(anteriores);
     ReiniciarTabla(false);
     FijarReferencia(false, 0);
     GridVueltas->hide();
@@ -220,6 +228,23 @@ void TFrmListaVueltas::TarvelEstado(const QString &carrera, const QStringList &c
     for (const std::unique_ptr<TCoche> &coche : *Coches) {
         if (tablas->modeloCoches->Fila(*coche) >= 0)
             PanelPista->PonerVuelta(*coche);
+    }
+}
+
+void TFrmListaVueltas::SeguirCopia(const QStringList &anteriores)
+{
+    if (anteriores.isEmpty())
+        return;
+    // After a reconnection the snapshot holds every lap of the race, those run meanwhile too,
+    // and the copy goes on with them. A snapshot without the laps shown is another heat: the
+    // copy of the one shown is complete.
+    const QStringList lineas = LineasCopia();
+    const QSet<QString> actuales(lineas.begin(), lineas.end());
+    for (const QString &linea : anteriores) {
+        if (!actuales.contains(linea)) {
+            TerminarCopia();
+            return;
+        }
     }
 }
 
@@ -233,7 +258,7 @@ void TFrmListaVueltas::TarvelInicio(const QString &carrera, int clasificacion)
 
 void TFrmListaVueltas::TarvelVuelta(const QString &v)
 {
-    ErrorReporter::guard([&] {
+    Vigilar([&] {
         auto nueva = std::make_unique<TVueltaCorredor>();
         nueva->LeerLineaVuelta(v, *Coches, ListaVueltas->DescartarPrimera, false, 0);
         TVueltaCorredor &vuelta = ListaVueltas->Agregar(std::move(nueva));
@@ -256,6 +281,7 @@ void TFrmListaVueltas::TarvelVuelta(const QString &v)
 void TFrmListaVueltas::TarvelFin()
 {
     MostrarParada();
+    TerminarCopia();
     PanelPista->TerminarCarrera();
 }
 
@@ -332,12 +358,15 @@ void TFrmListaVueltas::EmpezarCarrera(const QString &Nombre, int Clasificacion_)
     Monitor->PonerDescripcion(Nombre);
     MostrarPausa(true);
 
+    // A race restarted without its end keeps what it ran in its own copy.
+    GuardarCopia();
+    TerminarCopia();
     const QString carpeta = CarpetaDatos();
     TCopiaCarrera::CrearCarpeta(carpeta);
     const QString etiqueta = Origen == OrigenDSRouter
                                  ? TCopiaCarrera::EtiquetaDSRouter()
                                  : TCopiaCarrera::EtiquetaTarvel(lCarrera->text());
-    FicheroCopia = TCopiaCarrera::RutaFichero(carpeta, etiqueta, ahora);
+    FicheroCopia = TCopiaCarrera::RutaNueva(carpeta, etiqueta, ahora, FicheroCopia);
 
     for (const std::unique_ptr<TCoche> &coche : *Coches) {
         if (tablas->modeloCoches->Fila(*coche) >= 0)
@@ -372,26 +401,62 @@ void TFrmListaVueltas::LeerLineaCorredor(const QString &Linea, int &Numero, int 
     Nombre = resto.mid(tab2 + 1);
 }
 
-void TFrmListaVueltas::RegistrarVuelta(const TVueltaCorredor &Vuelta)
+void TFrmListaVueltas::RegistrarVuelta(const TVueltaCorredor &)
 {
-    if (Origen == OrigenFichero)
-        return;
-    try {
-        CopiaCarrera->RegistrarVuelta(Vuelta.LineaVuelta());
-    } catch (const std::exception &) {
-        // A lap that cannot be written as a line stays out of the copy; the race goes on.
+    // The copy is written from the lap list itself; it only needs to know that it grew.
+    if (Origen != OrigenFichero)
+        CopiaCarrera->Cambio();
+}
+
+QStringList TFrmListaVueltas::LineasCopia() const
+{
+    QStringList lineas;
+    lineas.reserve(ListaVueltas->Count());
+    for (const std::unique_ptr<TVueltaCorredor> &vuelta : *ListaVueltas) {
+        try {
+            lineas << vuelta->LineaVuelta();
+        } catch (const std::exception &) {
+            // A lap that cannot be written as a line stays out of the copy; the race goes on.
+        }
     }
+    return lineas;
 }
 
 void TFrmListaVueltas::GuardarCopia()
 {
-    if (!CopiaCarrera || FicheroCopia.isEmpty() || Origen == OrigenFichero)
+    if (!CopiaCarrera || Origen == OrigenFichero ||
+        !CopiaCarrera->Pendiente(FicheroCopia, ListaVueltas->Count()))
         return;
+    // A DS Router window never counts the run to the line; a race server window does not once
+    // the server says so. The copy reads back the same way.
+    const bool descartar = Origen == OrigenDSRouter || ListaVueltas->DescartarPrimera;
+    QString motivo;
     try {
-        CopiaCarrera->Guardar(FicheroCopia, LineasResultado(*Coches));
-    } catch (const std::exception &) {
-        // The copy is a convenience: a failure to write it never stops the race window.
+        motivo =
+            CopiaCarrera->Guardar(FicheroCopia, LineasCopia(), descartar, LineasResultado(*Coches));
+    } catch (...) {
+        motivo = ErrorReporter::messageOf(std::current_exception());
     }
+    if (!motivo.isEmpty())
+        AvisoCopia(motivo);
+}
+
+void TFrmListaVueltas::TerminarCopia()
+{
+    CopiaCarrera->Terminar(FicheroCopia);
+}
+
+void TFrmListaVueltas::AvisoCopia(const QString &motivo)
+{
+    if (copiaAvisada == FicheroCopia)
+        return;
+    copiaAvisada = FicheroCopia;
+    const QString mensaje = tr("No se puede guardar la copia de la carrera \"%1\": %2")
+                                .arg(QDir::toNativeSeparators(FicheroCopia), motivo);
+    if (Cerrando)
+        ErrorReporter::reportOnceLater(mensaje);
+    else
+        AvisoFuente(mensaje);
 }
 
 // --- Standings ----------------------------------------------------------------------------

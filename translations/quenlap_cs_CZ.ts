@@ -58,6 +58,13 @@
     </message>
 </context>
 <context>
+    <name>ficheroentero</name>
+    <message>
+        <source>el fichero escrito está incompleto</source>
+        <translation>zapsaný soubor je neúplný</translation>
+    </message>
+</context>
+<context>
     <name>formatw</name>
     <message>
         <source>Formato &apos;%1&apos; no válido o incompatible con el argumento</source>
@@ -145,6 +152,10 @@
     <message>
         <source>Primera posición: </source>
         <translation>Na čele: </translation>
+    </message>
+    <message>
+        <source>Vuelta %1 del carril %2 ignorada: el número de vuelta pasa de %3</source>
+        <translation>Kolo %1 dráhy %2 ignorováno: číslo kola přesahuje %3</translation>
     </message>
 </context>
 <context>
@@ -236,6 +247,10 @@
     <message>
         <source>%1. Reintentando</source>
         <translation>%1. Zkouším znovu</translation>
+    </message>
+    <message>
+        <source>No se puede guardar la copia de la carrera &quot;%1&quot;: %2</source>
+        <translation>Kopii závodu &quot;%1&quot; nelze uložit: %2</translation>
     </message>
 </context>
 <context>
@@ -694,6 +709,13 @@
     <message>
         <source>Haga click en la pantalla para continuar</source>
         <translation>Pokračujte kliknutím na obrazovku</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TVueltaCorredor</name>
+    <message>
+        <source>Número de vuelta %1 mayor que %2</source>
+        <translation>Číslo kola %1 je větší než %2</translation>
     </message>
 </context>
 <context>

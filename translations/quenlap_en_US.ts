@@ -58,6 +58,13 @@
     </message>
 </context>
 <context>
+    <name>ficheroentero</name>
+    <message>
+        <source>el fichero escrito está incompleto</source>
+        <translation>the file written is incomplete</translation>
+    </message>
+</context>
+<context>
     <name>formatw</name>
     <message>
         <source>Formato &apos;%1&apos; no válido o incompatible con el argumento</source>
@@ -145,6 +152,10 @@
     <message>
         <source>Primera posición: </source>
         <translation>Leader: </translation>
+    </message>
+    <message>
+        <source>Vuelta %1 del carril %2 ignorada: el número de vuelta pasa de %3</source>
+        <translation>Lap %1 of lane %2 ignored: the lap number exceeds %3</translation>
     </message>
 </context>
 <context>
@@ -236,6 +247,10 @@
     <message>
         <source>%1. Reintentando</source>
         <translation>%1. Retrying</translation>
+    </message>
+    <message>
+        <source>No se puede guardar la copia de la carrera &quot;%1&quot;: %2</source>
+        <translation>Cannot save the race copy &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -702,6 +717,13 @@
     <message>
         <source>Haga click en la pantalla para continuar</source>
         <translation>Click on the screen to continue</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TVueltaCorredor</name>
+    <message>
+        <source>Número de vuelta %1 mayor que %2</source>
+        <translation>Lap number %1 greater than %2</translation>
     </message>
 </context>
 <context>

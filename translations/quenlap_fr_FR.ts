@@ -58,6 +58,13 @@
     </message>
 </context>
 <context>
+    <name>ficheroentero</name>
+    <message>
+        <source>el fichero escrito está incompleto</source>
+        <translation>le fichier écrit est incomplet</translation>
+    </message>
+</context>
+<context>
     <name>formatw</name>
     <message>
         <source>Formato &apos;%1&apos; no válido o incompatible con el argumento</source>
@@ -145,6 +152,10 @@
     <message>
         <source>Primera posición: </source>
         <translation>En tête : </translation>
+    </message>
+    <message>
+        <source>Vuelta %1 del carril %2 ignorada: el número de vuelta pasa de %3</source>
+        <translation>Tour %1 de la piste %2 ignoré : le numéro de tour dépasse %3</translation>
     </message>
 </context>
 <context>
@@ -236,6 +247,10 @@
     <message>
         <source>%1. Reintentando</source>
         <translation>%1. Nouvelle tentative</translation>
+    </message>
+    <message>
+        <source>No se puede guardar la copia de la carrera &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;enregistrer la copie de la course « %1 » : %2</translation>
     </message>
 </context>
 <context>
@@ -694,6 +709,13 @@
     <message>
         <source>Haga click en la pantalla para continuar</source>
         <translation>Cliquez sur l&apos;écran pour continuer</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TVueltaCorredor</name>
+    <message>
+        <source>Número de vuelta %1 mayor que %2</source>
+        <translation>Numéro de tour %1 supérieur à %2</translation>
     </message>
 </context>
 <context>

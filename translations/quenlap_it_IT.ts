@@ -58,6 +58,13 @@
     </message>
 </context>
 <context>
+    <name>ficheroentero</name>
+    <message>
+        <source>el fichero escrito está incompleto</source>
+        <translation>il file scritto è incompleto</translation>
+    </message>
+</context>
+<context>
     <name>formatw</name>
     <message>
         <source>Formato &apos;%1&apos; no válido o incompatible con el argumento</source>
@@ -145,6 +152,10 @@
     <message>
         <source>Primera posición: </source>
         <translation>In testa: </translation>
+    </message>
+    <message>
+        <source>Vuelta %1 del carril %2 ignorada: el número de vuelta pasa de %3</source>
+        <translation>Giro %1 della corsia %2 ignorato: il numero di giro supera %3</translation>
     </message>
 </context>
 <context>
@@ -236,6 +247,10 @@
     <message>
         <source>%1. Reintentando</source>
         <translation>%1. Nuovo tentativo</translation>
+    </message>
+    <message>
+        <source>No se puede guardar la copia de la carrera &quot;%1&quot;: %2</source>
+        <translation>Impossibile salvare la copia della gara &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -694,6 +709,13 @@
     <message>
         <source>Haga click en la pantalla para continuar</source>
         <translation>Fare clic sullo schermo per continuare</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TVueltaCorredor</name>
+    <message>
+        <source>Número de vuelta %1 mayor que %2</source>
+        <translation>Numero di giro %1 maggiore di %2</translation>
     </message>
 </context>
 <context>

@@ -58,6 +58,13 @@
     </message>
 </context>
 <context>
+    <name>ficheroentero</name>
+    <message>
+        <source>el fichero escrito está incompleto</source>
+        <translation>den skrivna filen är ofullständig</translation>
+    </message>
+</context>
+<context>
     <name>formatw</name>
     <message>
         <source>Formato &apos;%1&apos; no válido o incompatible con el argumento</source>
@@ -145,6 +152,10 @@
     <message>
         <source>Primera posición: </source>
         <translation>I ledning: </translation>
+    </message>
+    <message>
+        <source>Vuelta %1 del carril %2 ignorada: el número de vuelta pasa de %3</source>
+        <translation>Varv %1 på bana %2 ignorerat: varvnumret överstiger %3</translation>
     </message>
 </context>
 <context>
@@ -236,6 +247,10 @@
     <message>
         <source>%1. Reintentando</source>
         <translation>%1. Försöker igen</translation>
+    </message>
+    <message>
+        <source>No se puede guardar la copia de la carrera &quot;%1&quot;: %2</source>
+        <translation>Det går inte att spara kopian av loppet &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -694,6 +709,13 @@
     <message>
         <source>Haga click en la pantalla para continuar</source>
         <translation>Klicka på skärmen för att fortsätta</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TVueltaCorredor</name>
+    <message>
+        <source>Número de vuelta %1 mayor que %2</source>
+        <translation>Varvnummer %1 större än %2</translation>
     </message>
 </context>
 <context>

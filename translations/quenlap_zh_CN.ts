@@ -58,6 +58,13 @@
     </message>
 </context>
 <context>
+    <name>ficheroentero</name>
+    <message>
+        <source>el fichero escrito está incompleto</source>
+        <translation>写入的文件不完整</translation>
+    </message>
+</context>
+<context>
     <name>formatw</name>
     <message>
         <source>Formato &apos;%1&apos; no válido o incompatible con el argumento</source>
@@ -145,6 +152,10 @@
     <message>
         <source>Primera posición: </source>
         <translation>领先：</translation>
+    </message>
+    <message>
+        <source>Vuelta %1 del carril %2 ignorada: el número de vuelta pasa de %3</source>
+        <translation>已忽略赛道 %2 的第 %1 圈：圈号超过 %3</translation>
     </message>
 </context>
 <context>
@@ -236,6 +247,10 @@
     <message>
         <source>%1. Reintentando</source>
         <translation>%1。正在重试</translation>
+    </message>
+    <message>
+        <source>No se puede guardar la copia de la carrera &quot;%1&quot;: %2</source>
+        <translation>无法保存比赛副本“%1”：%2</translation>
     </message>
 </context>
 <context>
@@ -694,6 +709,13 @@
     <message>
         <source>Haga click en la pantalla para continuar</source>
         <translation>单击屏幕继续</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TVueltaCorredor</name>
+    <message>
+        <source>Número de vuelta %1 mayor que %2</source>
+        <translation>圈号 %1 大于 %2</translation>
     </message>
 </context>
 <context>

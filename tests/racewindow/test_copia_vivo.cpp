@@ -206,6 +206,33 @@ bool Esperar(const std::function<bool()> &condicion)
     return QTest::qWaitFor(condicion, Espera);
 }
 
+// A race window following a scripted source on loopback, and the source's end of it.
+struct EnVivo
+{
+    QTcpServer servidor;
+    ManualClock reloj;
+    TFrmListaVueltas ventana{reloj};
+    Par par{servidor};
+
+    bool ConectarDSRouter()
+    {
+        if (!servidor.listen(QHostAddress::LocalHost))
+            return false;
+        ventana.ConectarDSRouter(QStringLiteral("127.0.0.1"), servidor.serverPort());
+        return par.Aceptar() && Esperar([this] {
+                   return ventana.windowTitle() == QStringLiteral("Conectado a DSRouter");
+               });
+    }
+    bool ConectarTarvel()
+    {
+        if (!servidor.isListening() && !servidor.listen(QHostAddress::LocalHost))
+            return false;
+        ventana.ConectarTarvel(QStringLiteral("127.0.0.1"), servidor.serverPort(), "orvek",
+                               "qamitul");
+        return par.Aceptar();
+    }
+};
+
 // Waits until the window has played n more sounds: one per record it handled.
 bool Oidos(int n)
 {
@@ -230,6 +257,7 @@ private slots:
     void dsRouter_data();
     void dsRouter();
     void vueltaFueraDeLimite();
+    void copiaQueNoSePuedeEscribir();
     void tarvel_data();
     void tarvel();
     void tarvelReconexion();
@@ -265,6 +293,8 @@ void TestCopiaVivo::dsRouter_data()
     const QByteArray end = "END#1\r\n";
     QTest::newRow("1500 laps and END in one piece, then silence")
         << QList<QByteArray>{st2 + Laps(1500) + end} << QList<int>{1500};
+    QTest::newRow("1500 laps and END in one piece, then the connection is lost")
+        << QList<QByteArray>{st2 + Laps(1500) + end, QByteArray()} << QList<int>{1500};
     QTest::newRow("the next race in the same piece as END, in the same second")
         << QList<QByteArray>{st2 + Laps(3) + end + st2 + Laps(2)} << QList<int>{3, 2};
     QTest::newRow("after UNK") << QList<QByteArray>{st2 + Laps(4) + "UNK#1\r\n" + st2 + Laps(5)}
@@ -285,22 +315,23 @@ void TestCopiaVivo::dsRouter()
     QFETCH(QList<QByteArray>, piezas);
     QFETCH(QList<int>, copias);
 
-    QTcpServer servidor;
-    QVERIFY(servidor.listen(QHostAddress::LocalHost));
-    ManualClock reloj;
-    TFrmListaVueltas ventana(reloj);
-    ventana.ConectarDSRouter(QStringLiteral("127.0.0.1"), servidor.serverPort());
-    Par par(servidor);
-    QVERIFY(par.Aceptar());
-    QVERIFY(
-        Esperar([&] { return ventana.windowTitle() == QStringLiteral("Conectado a DSRouter"); }));
+    EnVivo vivo;
+    QVERIFY(vivo.ConectarDSRouter());
+    TFrmListaVueltas &ventana = vivo.ventana;
+    Par &par = vivo.par;
 
-    for (const QByteArray &pieza : piezas) {
-        par.Enviar(pieza);
+    for (qsizetype i = 0; i < piezas.size(); ++i) {
+        // An empty piece: the router goes away right after the piece before it, before the
+        // window has read what it sent.
+        if (piezas[i].isEmpty())
+            continue;
+        par.Enviar(piezas[i]);
+        if (i + 1 < piezas.size() && piezas[i + 1].isEmpty())
+            par.Cerrar();
         // The router stays silent: nothing but the window's own calls may handle the rest.
-        QVERIFY(Oidos(Sonoros(pieza)));
+        QVERIFY(Oidos(Sonoros(piezas[i])));
     }
-    if (piezas.last().endsWith("END#1\r\n"))
+    if (!piezas.last().endsWith("\r\n") || piezas.last().endsWith("END#1\r\n"))
         QVERIFY(!ventana.Reloj->isActive());
     ventana.close();
     QCOMPARE(VueltasPorCopia(), copias);
@@ -311,13 +342,10 @@ void TestCopiaVivo::dsRouter()
 // A lap number past any race is named on the Log page; the lane's later race times stay.
 void TestCopiaVivo::vueltaFueraDeLimite()
 {
-    QTcpServer servidor;
-    QVERIFY(servidor.listen(QHostAddress::LocalHost));
-    ManualClock reloj;
-    TFrmListaVueltas ventana(reloj);
-    ventana.ConectarDSRouter(QStringLiteral("127.0.0.1"), servidor.serverPort());
-    Par par(servidor);
-    QVERIFY(par.Aceptar());
+    EnVivo vivo;
+    QVERIFY(vivo.ConectarDSRouter());
+    TFrmListaVueltas &ventana = vivo.ventana;
+    Par &par = vivo.par;
     const QByteArray pieza =
         "ST2#1\r\n" + Lap(1, 1, 5000) + Lap(1, 2147483647, 6000) + Lap(1, 2, 7000) + "END#1\r\n";
     par.Enviar(pieza);
@@ -329,6 +357,30 @@ void TestCopiaVivo::vueltaFueraDeLimite()
     QVERIFY(!log.empty());
     QVERIFY2(log.back().texto.contains(QStringLiteral("2147483647")), qPrintable(log.back().texto));
     QVERIFY(ventana.EstadoConexion->text().contains(QStringLiteral("2147483647")));
+}
+
+// A copy that cannot be written is told once, on the Log page and in the status bar, however
+// often it is tried again; the feed reads on.
+void TestCopiaVivo::copiaQueNoSePuedeEscribir()
+{
+    QVERIFY(test::writeFile(CarpetaDatos(), "no es una carpeta"));
+    EnVivo vivo;
+    QVERIFY(vivo.ConectarDSRouter());
+    TFrmListaVueltas &ventana = vivo.ventana;
+    Par &par = vivo.par;
+    const QByteArray pieza = "ST2#1\r\n" + Laps(3) + "END#1\r\nST2#1\r\n" + Laps(4);
+    par.Enviar(pieza);
+    QVERIFY(Oidos(Sonoros(pieza)));
+    par.Cerrar();
+    QVERIFY(Esperar([&] { return ventana.windowTitle() == QStringLiteral("Desconectado"); }));
+    ventana.close();
+
+    QCOMPARE(ventana.ListaVueltas->Count(), 4);
+    int avisos = 0;
+    for (const LineaLog &linea : ventana.PanelLog->Modelo->Lineas())
+        avisos += linea.texto.contains(QStringLiteral("No se puede guardar la copia")) ? 1 : 0;
+    QCOMPARE(avisos, 2);
+    QVERIFY(ventana.EstadoConexion->text().contains(QStringLiteral("No se puede guardar")));
 }
 
 void TestCopiaVivo::tarvel_data()
@@ -360,13 +412,10 @@ void TestCopiaVivo::tarvel()
     QFETCH(QByteArray, tramas);
     QFETCH(QList<int>, copias);
 
-    QTcpServer servidor;
-    QVERIFY(servidor.listen(QHostAddress::LocalHost));
-    ManualClock reloj;
-    TFrmListaVueltas ventana(reloj);
-    ventana.ConectarTarvel(QStringLiteral("127.0.0.1"), servidor.serverPort(), "orvek", "qamitul");
-    Par par(servidor);
-    QVERIFY(par.Aceptar());
+    EnVivo vivo;
+    QVERIFY(vivo.ConectarTarvel());
+    TFrmListaVueltas &ventana = vivo.ventana;
+    Par &par = vivo.par;
     // The last message says when all came through.
     par.Enviar(tramas + Trama(CrearDuracion(1, 77)));
     QVERIFY(Esperar([&] { return ventana.VueltasCarrera == 77; }));
@@ -389,17 +438,15 @@ void TestCopiaVivo::tarvel()
 // holds every lap of the race once, and the failed attempts meanwhile write nothing.
 void TestCopiaVivo::tarvelReconexion()
 {
-    QTcpServer servidor;
-    QVERIFY(servidor.listen(QHostAddress::LocalHost));
-    const quint16 puerto = servidor.serverPort();
-    ManualClock reloj;
-    TFrmListaVueltas ventana(reloj);
+    EnVivo vivo;
+    TFrmListaVueltas &ventana = vivo.ventana;
+    Par &par = vivo.par;
+    QTcpServer &servidor = vivo.servidor;
     ventana.TimerConexion->setInterval(50);
     ventana.TimerReintento->setInterval(50);
     ventana.Reconectar = true;
-    ventana.ConectarTarvel(QStringLiteral("127.0.0.1"), puerto, "orvek", "qamitul");
-    Par par(servidor);
-    QVERIFY(par.Aceptar());
+    QVERIFY(vivo.ConectarTarvel());
+    const quint16 puerto = servidor.serverPort();
     par.Enviar(Carrera() + VueltasTarvel(0, 5));
     QVERIFY(Esperar([&] { return ventana.ListaVueltas->Count() == 5; }));
 

@@ -45,6 +45,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 // Resources of a static library are only linked when something asks for them by name.
 static void CargarRecursosVentana()
 {
@@ -546,11 +548,16 @@ void TFrmListaVueltas::FuenteConectada()
     fuenteConectada = true;
     equipoAvisado.clear();
     EstadoConexion->clear();
+    EstadoConexion->setToolTip(QString());
 }
 
 void TFrmListaVueltas::AvisoFuente(const QString &mensaje)
 {
-    EstadoConexion->setText(mensaje);
+    // The bar keeps room for the best lap: the whole text is in the tooltip and on the Log page.
+    const int ancho = std::clamp(width() / 3, 120, 360);
+    EstadoConexion->setText(
+        EstadoConexion->fontMetrics().elidedText(mensaje, Qt::ElideMiddle, ancho));
+    EstadoConexion->setToolTip(mensaje);
     const QString hora = FormatDateTime(u"hh:nn:ss", DateTimeToDias(reloj.now()));
     PanelLog->Modelo->Anadir(hora + QLatin1Char(' ') + mensaje, Colores::clRed);
 }

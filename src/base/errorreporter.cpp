@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QSet>
+#include <QThread>
 
 #include <cstdio>
 #include <exception>
@@ -73,13 +74,15 @@ void ErrorReporter::reportOnceLater(const QString &message)
         return;
     told.insert(message);
     QCoreApplication *app = QCoreApplication::instance();
-    if (!app || QCoreApplication::closingDown()) {
+    // Outside a running event loop (the program is ending) the message may never be delivered:
+    // standard error keeps it.
+    if (!app || QCoreApplication::closingDown() || QThread::currentThread()->loopLevel() == 0) {
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
         std::fflush(stderr);
-        return;
     }
-    QMetaObject::invokeMethod(
-        app, [message] { report(message); }, Qt::QueuedConnection);
+    if (app && !QCoreApplication::closingDown())
+        QMetaObject::invokeMethod(
+            app, [message] { report(message); }, Qt::QueuedConnection);
 }
 
 void ErrorReporter::guardWhileClosing(const std::function<void()> &work)

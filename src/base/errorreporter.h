@@ -20,8 +20,8 @@ public:
 
     // For failures found in destructors and while closing: no box may open there, so the
     // message is reported from the event loop once the closing is over, and a message already
-    // told (the same settings file failing at every window that closes) is told once. Without an
-    // event loop to come it goes to standard error.
+    // told (the same settings file failing at every window that closes) is told once. Outside a
+    // running event loop it goes to standard error too.
     static void reportOnceLater(const QString &message);
     // Runs work and reports any exception it throws, as reportOnceLater does.
     static void guardWhileClosing(const std::function<void()> &work);

@@ -356,7 +356,7 @@ void TestCopiaVivo::vueltaFueraDeLimite()
     const std::vector<LineaLog> &log = ventana.PanelLog->Modelo->Lineas();
     QVERIFY(!log.empty());
     QVERIFY2(log.back().texto.contains(QStringLiteral("2147483647")), qPrintable(log.back().texto));
-    QVERIFY(ventana.EstadoConexion->text().contains(QStringLiteral("2147483647")));
+    QVERIFY(ventana.EstadoConexion->toolTip().contains(QStringLiteral("2147483647")));
 }
 
 // A copy that cannot be written is told once, on the Log page and in the status bar, however
@@ -380,7 +380,7 @@ void TestCopiaVivo::copiaQueNoSePuedeEscribir()
     for (const LineaLog &linea : ventana.PanelLog->Modelo->Lineas())
         avisos += linea.texto.contains(QStringLiteral("No se puede guardar la copia")) ? 1 : 0;
     QCOMPARE(avisos, 2);
-    QVERIFY(ventana.EstadoConexion->text().contains(QStringLiteral("No se puede guardar")));
+    QVERIFY(ventana.EstadoConexion->toolTip().contains(QStringLiteral("No se puede guardar")));
 }
 
 void TestCopiaVivo::tarvel_data()

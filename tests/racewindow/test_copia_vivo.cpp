@@ -258,6 +258,7 @@ private slots:
     void dsRouter();
     void vueltaFueraDeLimite();
     void copiaQueNoSePuedeEscribir();
+    void logQueNoSePuedeEscribir();
     void tarvel_data();
     void tarvel();
     void tarvelReconexion();
@@ -381,6 +382,27 @@ void TestCopiaVivo::copiaQueNoSePuedeEscribir()
         avisos += linea.texto.contains(QStringLiteral("No se puede guardar la copia")) ? 1 : 0;
     QCOMPARE(avisos, 2);
     QVERIFY(ventana.EstadoConexion->toolTip().contains(QStringLiteral("No se puede guardar")));
+}
+
+// A DS Router log that fails to write (a full disk) is told on the Log page, not in a box the feed
+// would wait on; the race goes on.
+void TestCopiaVivo::logQueNoSePuedeEscribir()
+{
+    EnVivo vivo;
+    QVERIFY(vivo.ConectarDSRouter());
+    const QStringList logs = QDir().entryList({QStringLiteral("Quenlap.dsrouter.*.log")});
+    QCOMPARE(logs.size(), 1);
+    const QByteArray pieza = "ST2#1\r\n" + Laps(3) + "END#1\r\n";
+    {
+        const test::FileSizeLimit lleno(QFileInfo(logs.first()).size() + 10);
+        vivo.par.Enviar(pieza);
+        QVERIFY(Oidos(Sonoros(pieza)));
+    }
+    QCOMPARE(vivo.ventana.ListaVueltas->Count(), 3);
+    const std::vector<LineaLog> &log = vivo.ventana.PanelLog->Modelo->Lineas();
+    QVERIFY(std::any_of(log.begin(), log.end(), [&logs](const LineaLog &linea) {
+        return linea.texto.contains(logs.first());
+    }));
 }
 
 void TestCopiaVivo::tarvel_data()

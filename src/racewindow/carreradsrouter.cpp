@@ -3,7 +3,6 @@
 #include "base/global.h"
 #include "base/racetime.h"
 #include "model/coche.h"
-#include "model/copiacarrera.h"
 #include "model/listacoches.h"
 #include "model/listavueltas.h"
 #include "model/vueltacorredor.h"
@@ -51,16 +50,8 @@ void TCarreraDSRouter::ClienteDSConnect()
         ReiniciarDSRouter();
         // The copy of the race cut short was written at the loss; what follows is another file.
         if (carreraAnterior)
-            NuevoFicheroCopia();
+            ventana.NuevaCopia(ventana.clock().now());
     });
-}
-
-void TCarreraDSRouter::NuevoFicheroCopia()
-{
-    const QString carpeta = CarpetaDatos();
-    TCopiaCarrera::CrearCarpeta(carpeta);
-    ventana.FicheroCopia = TCopiaCarrera::RutaNueva(carpeta, TCopiaCarrera::EtiquetaDSRouter(),
-                                                    ventana.clock().now(), ventana.FicheroCopia);
 }
 
 void TCarreraDSRouter::ClienteDSRead()

@@ -46,7 +46,6 @@ private:
     bool Atender(int tipo);
     TCoche &CocheDeCarril(int carril);
     void Anunciar(TCoche &coche, double tiempoVuelta, bool esMejor);
-    void NuevoFicheroCopia();
     bool QuedaRegistro() const;
     void Continuar();
 

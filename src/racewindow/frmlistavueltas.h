@@ -14,6 +14,7 @@
 #include <vector>
 
 class QAction;
+class QDateTime;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -99,6 +100,8 @@ public:
     void GuardarCopia();
     // The race is over: its copy stays as written now; later crossings stay out of it.
     void TerminarCopia();
+    // A new race's copy, named by its start; never the name of the copy before it.
+    void NuevaCopia(const QDateTime &inicio);
     void CalcularClasificacion();
     void NuevoCorredor(TCoche &Coche);
     void ActualizarFila(TCoche &Coche, bool Completa);

@@ -237,12 +237,14 @@ void TFrmListaVueltas::SeguirCopia(const QStringList &anteriores)
         return;
     // After a reconnection the snapshot holds every lap of the race, those run meanwhile too,
     // and the copy goes on with them. A snapshot without the laps shown is another heat: the
-    // copy of the one shown is complete.
+    // copy of the one shown is complete, and a heat already under way gets its own.
     const QStringList lineas = LineasCopia();
     const QSet<QString> actuales(lineas.begin(), lineas.end());
     for (const QString &linea : anteriores) {
         if (!actuales.contains(linea)) {
             TerminarCopia();
+            if (!lineas.isEmpty())
+                NuevaCopia(clock().now());
             return;
         }
     }
@@ -361,18 +363,23 @@ void TFrmListaVueltas::EmpezarCarrera(const QString &Nombre, int Clasificacion_)
     // A race restarted without its end keeps what it ran in its own copy.
     GuardarCopia();
     TerminarCopia();
-    const QString carpeta = CarpetaDatos();
-    TCopiaCarrera::CrearCarpeta(carpeta);
-    const QString etiqueta = Origen == OrigenDSRouter
-                                 ? TCopiaCarrera::EtiquetaDSRouter()
-                                 : TCopiaCarrera::EtiquetaTarvel(lCarrera->text());
-    FicheroCopia = TCopiaCarrera::RutaNueva(carpeta, etiqueta, ahora, FicheroCopia);
+    NuevaCopia(ahora);
 
     for (const std::unique_ptr<TCoche> &coche : *Coches) {
         if (tablas->modeloCoches->Fila(*coche) >= 0)
             coche->EnEspera = true;
     }
     tablas->modeloCoches->ActualizarTodas();
+}
+
+void TFrmListaVueltas::NuevaCopia(const QDateTime &inicio)
+{
+    const QString carpeta = CarpetaDatos();
+    TCopiaCarrera::CrearCarpeta(carpeta);
+    const QString etiqueta = Origen == OrigenDSRouter
+                                 ? TCopiaCarrera::EtiquetaDSRouter()
+                                 : TCopiaCarrera::EtiquetaTarvel(lCarrera->text());
+    FicheroCopia = TCopiaCarrera::RutaNueva(carpeta, etiqueta, inicio, FicheroCopia);
 }
 
 void TFrmListaVueltas::LeerLineaCorredor(const QString &Linea, int &Numero, int &Carril,

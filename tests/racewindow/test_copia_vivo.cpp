@@ -416,6 +416,11 @@ void TestCopiaVivo::tarvel_data()
     QTest::newRow("a heat restarted without its end, in the same second")
         << Carrera() + VueltasTarvel(0, 5) + Carrera() + VueltasTarvel(0, 3) + fin
         << QList<int>{5, 3};
+    QTest::newRow("another heat already under way in a snapshot")
+        << Carrera() + VueltasTarvel(0, 5) +
+               Trama(CrearEstado(QStringLiteral("GP"), Competidores, LineasTarvel(0, 3))) +
+               VueltasTarvel(3, 5) + fin
+        << QList<int>{5, 5};
     QTest::newRow("discarding the first lap")
         << Carrera() + Trama(CrearDescartarPrimeraVuelta(true)) + VueltasTarvel(0, 8) + fin
         << QList<int>{8};

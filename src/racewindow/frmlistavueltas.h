@@ -35,6 +35,7 @@ class TDatosRejilla;
 class TDSRouter;
 class TFrmVideoBanner;
 class TGraficaVueltas;
+class TInformeVentana;
 class TListaCoches;
 class TListaVueltas;
 class TModeloCoches;
@@ -171,6 +172,9 @@ public:
     // The paced attempt that follows a socket error.
     QTimer *TimerReintento = nullptr;
     QTimer *Reloj = nullptr;
+    // "&Archivo", with the results sheet's commands.
+    QMenu *Archivo1 = nullptr;
+    TInformeVentana *Informe = nullptr;
     QMenu *PopupMenu2 = nullptr;
     QAction *CopiarRejilla1 = nullptr;
     QAction *Desconectar1 = nullptr;
@@ -235,6 +239,8 @@ public:
     // Runs work for the live source; what it throws goes to AvisoFuente.
     void Vigilar(const std::function<void()> &trabajo);
     const TDatosRejilla &Rejilla() const;
+    // The race data file shown, empty for a live source.
+    const QString &FicheroAbierto() const { return ficheroAbierto; }
 
     // A size that shows the lists when the frame cascades its windows.
     QSize sizeHint() const override;

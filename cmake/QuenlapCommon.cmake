@@ -7,6 +7,14 @@ target_compile_definitions(quenlap_flags INTERFACE
     QT_DISABLE_DEPRECATED_UP_TO=0x060000)
 target_compile_options(quenlap_flags INTERFACE
     -Wall -Wextra -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual)
+# Hardened as Debian builds its packages: checked buffer functions where the optimiser allows
+# them (the sanitizers check more, and clash with them), and relocations read-only from the start.
+if(NOT QUENLAP_SANITIZE AND NOT QUENLAP_FUZZ)
+    target_compile_definitions(quenlap_flags INTERFACE
+        $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+    target_compile_options(quenlap_flags INTERFACE -fstack-protector-strong)
+endif()
+target_link_options(quenlap_flags INTERFACE -Wl,-z,relro,-z,now)
 if(QUENLAP_WERROR)
     target_compile_options(quenlap_flags INTERFACE -Werror)
 endif()

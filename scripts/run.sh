@@ -13,7 +13,8 @@
 # unless QUENLAP_CONFIG_DIR says where).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build_dir=$(scripts/setup.sh release | tail -n 1)
+# Only the two programs it runs: the tests and benchmarks would keep a new user waiting.
+build_dir=$(scripts/setup.sh release quenlap quenlap-sim | tail -n 1)
 
 if [[ -z ${QT_QPA_PLATFORM:-} && -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
     echo "run: no display found, running offscreen" >&2

@@ -261,6 +261,13 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TDSRouter</name>
+    <message>
+        <source>No se puede crear el log del DS Router %1</source>
+        <translation>Protokol DS Routeru %1 nelze vytvořit</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TFrmListaVueltas</name>
     <message>
         <source>Corredores</source>
@@ -353,6 +360,14 @@
     <message>
         <source>&amp;Archivo</source>
         <translation>&amp;Soubor</translation>
+    </message>
+    <message>
+        <source>Log del DS Router: %1</source>
+        <translation>Protokol DS Routeru: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Actualizar</source>
+        <translation>&amp;Obnovit</translation>
     </message>
     <message>
         <source>No se puede guardar la copia de la carrera &quot;%1&quot;: %2</source>
@@ -576,7 +591,7 @@
     </message>
     <message>
         <source>Diferencia</source>
-        <translation>Ztráta</translation>
+        <translation>Interval</translation>
     </message>
     <message>
         <source>Mejor vuelta</source>
@@ -785,6 +800,10 @@
     <message>
         <source>&amp;Estimación</source>
         <translation>&amp;Odhad</translation>
+    </message>
+    <message>
+        <source>Entrenamiento</source>
+        <translation>Trénink</translation>
     </message>
 </context>
 <context>

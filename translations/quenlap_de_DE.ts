@@ -261,6 +261,13 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TDSRouter</name>
+    <message>
+        <source>No se puede crear el log del DS Router %1</source>
+        <translation>Das DS-Router-Protokoll %1 kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TFrmListaVueltas</name>
     <message>
         <source>Corredores</source>
@@ -353,6 +360,14 @@
     <message>
         <source>&amp;Archivo</source>
         <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Log del DS Router: %1</source>
+        <translation>DS-Router-Protokoll: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Actualizar</source>
+        <translation>Aktualisie&amp;ren</translation>
     </message>
     <message>
         <source>No se puede guardar la copia de la carrera &quot;%1&quot;: %2</source>
@@ -785,6 +800,10 @@
     <message>
         <source>&amp;Estimación</source>
         <translation>Pr&amp;ognose</translation>
+    </message>
+    <message>
+        <source>Entrenamiento</source>
+        <translation>Training</translation>
     </message>
 </context>
 <context>

@@ -261,6 +261,13 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TDSRouter</name>
+    <message>
+        <source>No se puede crear el log del DS Router %1</source>
+        <translation>Cannot create the DS Router log %1</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TFrmListaVueltas</name>
     <message>
         <source>Corredores</source>
@@ -328,7 +335,7 @@
     </message>
     <message>
         <source>&amp;Leer Vueltas</source>
-        <translation>&amp;Read Laps</translation>
+        <translation>&amp;Announce Laps</translation>
     </message>
     <message>
         <source>Se alcanzó el límite de conexiones</source>
@@ -353,6 +360,14 @@
     <message>
         <source>&amp;Archivo</source>
         <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Log del DS Router: %1</source>
+        <translation>DS Router log: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Actualizar</source>
+        <translation>&amp;Refresh</translation>
     </message>
     <message>
         <source>No se puede guardar la copia de la carrera &quot;%1&quot;: %2</source>
@@ -494,7 +509,7 @@
     </message>
     <message>
         <source> Lectura de todas las vueltas por pista </source>
-        <translation> Read every lap of a lane </translation>
+        <translation> Announce every lap of a lane </translation>
     </message>
     <message>
         <source>Pista &amp;%1</source>
@@ -502,7 +517,7 @@
     </message>
     <message>
         <source>Leer &amp;todas si solo hay un coche en pista</source>
-        <translation>Read &amp;all when only one car is on the track</translation>
+        <translation>Announce &amp;all laps when only one car is on the track</translation>
     </message>
     <message>
         <source>En un lugar de la mancha, de cuyo nombre no quiero acordarme.</source>
@@ -552,7 +567,7 @@
     <name>quenlap::TFrmVideoBanner</name>
     <message>
         <source>Video ScoreBoard</source>
-        <translation>Video ScoreBoard</translation>
+        <translation>Video Scoreboard</translation>
     </message>
     <message>
         <source>&amp;Tipo de letra ...</source>
@@ -584,7 +599,7 @@
     </message>
     <message>
         <source>Diferencia</source>
-        <translation>Gap</translation>
+        <translation>Interval</translation>
     </message>
     <message>
         <source>Mejor vuelta</source>
@@ -793,6 +808,10 @@
     <message>
         <source>&amp;Estimación</source>
         <translation>&amp;Estimate</translation>
+    </message>
+    <message>
+        <source>Entrenamiento</source>
+        <translation>Practice</translation>
     </message>
 </context>
 <context>

@@ -261,6 +261,13 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TDSRouter</name>
+    <message>
+        <source>No se puede crear el log del DS Router %1</source>
+        <translation>Impossible de créer le journal du DS Router %1</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TFrmListaVueltas</name>
     <message>
         <source>Corredores</source>
@@ -353,6 +360,14 @@
     <message>
         <source>&amp;Archivo</source>
         <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Log del DS Router: %1</source>
+        <translation>Journal du DS Router : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Actualizar</source>
+        <translation>Ac&amp;tualiser</translation>
     </message>
     <message>
         <source>No se puede guardar la copia de la carrera &quot;%1&quot;: %2</source>
@@ -560,7 +575,7 @@
     </message>
     <message>
         <source>&amp;Primer plano</source>
-        <translation>&amp;Premier plan</translation>
+        <translation>Toujours au &amp;premier plan</translation>
     </message>
     <message>
         <source>Marco</source>
@@ -576,7 +591,7 @@
     </message>
     <message>
         <source>Diferencia</source>
-        <translation>Écart</translation>
+        <translation>Intervalle</translation>
     </message>
     <message>
         <source>Mejor vuelta</source>
@@ -785,6 +800,10 @@
     <message>
         <source>&amp;Estimación</source>
         <translation>&amp;Estimation</translation>
+    </message>
+    <message>
+        <source>Entrenamiento</source>
+        <translation>Essais</translation>
     </message>
 </context>
 <context>

@@ -261,6 +261,13 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TDSRouter</name>
+    <message>
+        <source>No se puede crear el log del DS Router %1</source>
+        <translation>Impossibile creare il registro del DS Router %1</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TFrmListaVueltas</name>
     <message>
         <source>Corredores</source>
@@ -353,6 +360,14 @@
     <message>
         <source>&amp;Archivo</source>
         <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Log del DS Router: %1</source>
+        <translation>Registro del DS Router: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Actualizar</source>
+        <translation>A&amp;ggiorna</translation>
     </message>
     <message>
         <source>No se puede guardar la copia de la carrera &quot;%1&quot;: %2</source>
@@ -486,7 +501,7 @@
     </message>
     <message>
         <source> Lectura de todas las vueltas por pista </source>
-        <translation> Leggi tutti i giri per corsia </translation>
+        <translation> Annuncia tutti i giri per corsia </translation>
     </message>
     <message>
         <source>Pista &amp;%1</source>
@@ -494,7 +509,7 @@
     </message>
     <message>
         <source>Leer &amp;todas si solo hay un coche en pista</source>
-        <translation>Leggi &amp;tutti se c&apos;è una sola auto in pista</translation>
+        <translation>Annuncia &amp;tutti se c&apos;è una sola auto in pista</translation>
     </message>
     <message>
         <source>En un lugar de la mancha, de cuyo nombre no quiero acordarme.</source>
@@ -560,7 +575,7 @@
     </message>
     <message>
         <source>&amp;Primer plano</source>
-        <translation>&amp;Primo piano</translation>
+        <translation>Sempre in &amp;primo piano</translation>
     </message>
     <message>
         <source>Marco</source>
@@ -576,7 +591,7 @@
     </message>
     <message>
         <source>Diferencia</source>
-        <translation>Distacco</translation>
+        <translation>Intervallo</translation>
     </message>
     <message>
         <source>Mejor vuelta</source>
@@ -785,6 +800,10 @@
     <message>
         <source>&amp;Estimación</source>
         <translation>&amp;Stima</translation>
+    </message>
+    <message>
+        <source>Entrenamiento</source>
+        <translation>Prove libere</translation>
     </message>
 </context>
 <context>

@@ -261,6 +261,13 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TDSRouter</name>
+    <message>
+        <source>No se puede crear el log del DS Router %1</source>
+        <translation>Het DS Router-logboek %1 kan niet worden aangemaakt</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TFrmListaVueltas</name>
     <message>
         <source>Corredores</source>
@@ -353,6 +360,14 @@
     <message>
         <source>&amp;Archivo</source>
         <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>Log del DS Router: %1</source>
+        <translation>DS Router-logboek: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Actualizar</source>
+        <translation>&amp;Bijwerken</translation>
     </message>
     <message>
         <source>No se puede guardar la copia de la carrera &quot;%1&quot;: %2</source>
@@ -785,6 +800,10 @@
     <message>
         <source>&amp;Estimación</source>
         <translation>Ver&amp;wachting</translation>
+    </message>
+    <message>
+        <source>Entrenamiento</source>
+        <translation>Training</translation>
     </message>
 </context>
 <context>

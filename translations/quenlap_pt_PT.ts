@@ -261,6 +261,13 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TDSRouter</name>
+    <message>
+        <source>No se puede crear el log del DS Router %1</source>
+        <translation>Não é possível criar o registo do DS Router %1</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TFrmListaVueltas</name>
     <message>
         <source>Corredores</source>
@@ -332,7 +339,7 @@
     </message>
     <message>
         <source>&amp;Leer Vueltas</source>
-        <translation>&amp;Ler voltas</translation>
+        <translation>&amp;Anunciar voltas</translation>
     </message>
     <message>
         <source>Se alcanzó el límite de conexiones</source>
@@ -353,6 +360,14 @@
     <message>
         <source>&amp;Archivo</source>
         <translation>&amp;Ficheiro</translation>
+    </message>
+    <message>
+        <source>Log del DS Router: %1</source>
+        <translation>Registo do DS Router: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Actualizar</source>
+        <translation>A&amp;tualizar</translation>
     </message>
     <message>
         <source>No se puede guardar la copia de la carrera &quot;%1&quot;: %2</source>
@@ -407,7 +422,7 @@
     </message>
     <message>
         <source>&amp;Lectura ...</source>
-        <translation>&amp;Leitura ...</translation>
+        <translation>&amp;Locução ...</translation>
     </message>
     <message>
         <source>&amp;Idioma</source>
@@ -446,7 +461,7 @@
     <name>quenlap::TFrmSAPI5</name>
     <message>
         <source>Parámetros de Lectura</source>
-        <translation>Parâmetros de leitura</translation>
+        <translation>Parâmetros de locução</translation>
     </message>
     <message>
         <source>&amp;Servidor de Voz</source>
@@ -486,7 +501,7 @@
     </message>
     <message>
         <source> Lectura de todas las vueltas por pista </source>
-        <translation> Ler todas as voltas por pista </translation>
+        <translation> Anunciar todas as voltas por pista </translation>
     </message>
     <message>
         <source>Pista &amp;%1</source>
@@ -494,7 +509,7 @@
     </message>
     <message>
         <source>Leer &amp;todas si solo hay un coche en pista</source>
-        <translation>Ler &amp;todas se só houver um carro em pista</translation>
+        <translation>Anunciar &amp;todas se só houver um carro em pista</translation>
     </message>
     <message>
         <source>En un lugar de la mancha, de cuyo nombre no quiero acordarme.</source>
@@ -560,7 +575,7 @@
     </message>
     <message>
         <source>&amp;Primer plano</source>
-        <translation>&amp;Primeiro plano</translation>
+        <translation>Sempre em &amp;primeiro plano</translation>
     </message>
     <message>
         <source>Marco</source>
@@ -576,7 +591,7 @@
     </message>
     <message>
         <source>Diferencia</source>
-        <translation>Diferença</translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <source>Mejor vuelta</source>
@@ -785,6 +800,10 @@
     <message>
         <source>&amp;Estimación</source>
         <translation>&amp;Estimativa</translation>
+    </message>
+    <message>
+        <source>Entrenamiento</source>
+        <translation>Treino</translation>
     </message>
 </context>
 <context>

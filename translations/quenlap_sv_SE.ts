@@ -261,6 +261,13 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TDSRouter</name>
+    <message>
+        <source>No se puede crear el log del DS Router %1</source>
+        <translation>DS Router-loggen %1 kan inte skapas</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TFrmListaVueltas</name>
     <message>
         <source>Corredores</source>
@@ -353,6 +360,14 @@
     <message>
         <source>&amp;Archivo</source>
         <translation>&amp;Arkiv</translation>
+    </message>
+    <message>
+        <source>Log del DS Router: %1</source>
+        <translation>DS Router-logg: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Actualizar</source>
+        <translation>&amp;Uppdatera</translation>
     </message>
     <message>
         <source>No se puede guardar la copia de la carrera &quot;%1&quot;: %2</source>
@@ -576,7 +591,7 @@
     </message>
     <message>
         <source>Diferencia</source>
-        <translation>Avstånd</translation>
+        <translation>Intervall</translation>
     </message>
     <message>
         <source>Mejor vuelta</source>
@@ -785,6 +800,10 @@
     <message>
         <source>&amp;Estimación</source>
         <translation>Pr&amp;ognos</translation>
+    </message>
+    <message>
+        <source>Entrenamiento</source>
+        <translation>Träning</translation>
     </message>
 </context>
 <context>

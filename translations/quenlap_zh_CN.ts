@@ -261,6 +261,13 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TDSRouter</name>
+    <message>
+        <source>No se puede crear el log del DS Router %1</source>
+        <translation>无法创建 DS Router 日志 %1</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TFrmListaVueltas</name>
     <message>
         <source>Corredores</source>
@@ -300,11 +307,11 @@
     </message>
     <message>
         <source>Vueltas de carrera</source>
-        <translation>比赛圈数</translation>
+        <translation>比赛圈速</translation>
     </message>
     <message>
         <source>Vueltas de </source>
-        <translation>圈数：</translation>
+        <translation>圈速：</translation>
     </message>
     <message>
         <source>Conectado a Tarvel</source>
@@ -353,6 +360,14 @@
     <message>
         <source>&amp;Archivo</source>
         <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Log del DS Router: %1</source>
+        <translation>DS Router 日志：%1</translation>
+    </message>
+    <message>
+        <source>&amp;Actualizar</source>
+        <translation>更新(&amp;U)</translation>
     </message>
     <message>
         <source>No se puede guardar la copia de la carrera &quot;%1&quot;: %2</source>
@@ -576,7 +591,7 @@
     </message>
     <message>
         <source>Diferencia</source>
-        <translation>差距</translation>
+        <translation>间隔</translation>
     </message>
     <message>
         <source>Mejor vuelta</source>
@@ -785,6 +800,10 @@
     <message>
         <source>&amp;Estimación</source>
         <translation>预计(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Entrenamiento</source>
+        <translation>练习</translation>
     </message>
 </context>
 <context>

@@ -40,9 +40,13 @@ int EjecutarVisor(QApplication &app, const QStringList &argumentos, const Clock 
     // The frame is up before the arguments are handled, and the splash, which stays on top, goes
     // before any error box: a box opens over the frame, never under the splash.
     // Maximised, as the frame of the race windows; where nothing maximises it (no window
-    // manager) it still starts over the whole screen.
-    if (const QScreen *pantalla = principal.screen())
-        principal.setGeometry(pantalla->availableGeometry());
+    // manager) it still starts over the whole screen. Placed by its frame, not its inside:
+    // un-maximised, its title bar stays on the screen, where it can be dragged.
+    if (const QScreen *pantalla = principal.screen()) {
+        const QRect zona = pantalla->availableGeometry();
+        principal.resize(zona.size());
+        principal.move(zona.topLeft());
+    }
     principal.showMaximized();
     ui::MessageBox::setBeforeShow([&splash] { splash.reset(); });
     principal.ProcesarArgumentos(argumentos);

@@ -3,6 +3,8 @@
 #include "base/inifile.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -19,6 +21,23 @@ std::unique_ptr<QTranslator> Cargar(const QString &nombre, const QStringList &ca
     for (const QString &carpeta : carpetas) {
         if (traductor->load(nombre, carpeta) &&
             QCoreApplication::installTranslator(traductor.get()))
+            return traductor;
+    }
+    return nullptr;
+}
+
+// Qt's own catalogue of the language, or of the same language in another region where Qt has
+// none for this one (Portuguese: only Brazil's).
+std::unique_ptr<QTranslator> CargarQt(const QString &codigo)
+{
+    const QString carpeta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (auto traductor = Cargar(QStringLiteral("qtbase_") + codigo, {carpeta}))
+        return traductor;
+    const QString lengua = codigo.section(u'_', 0, 0);
+    const QStringList otras = QDir(carpeta).entryList(
+        {QStringLiteral("qtbase_%1_*.qm").arg(lengua)}, QDir::Files, QDir::Name);
+    for (const QString &otra : otras) {
+        if (auto traductor = Cargar(QFileInfo(otra).completeBaseName(), {carpeta}))
             return traductor;
     }
     return nullptr;
@@ -60,8 +79,7 @@ bool Translator::useLanguage(const QString &codigo)
     current = codigo;
     if (codigo.isEmpty())
         return false;
-    qtCatalogue = Cargar(QStringLiteral("qtbase_") + codigo,
-                         {QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
+    qtCatalogue = CargarQt(codigo);
     catalogue = Cargar(QStringLiteral("quenlap_") + codigo, folders);
     return catalogue != nullptr;
 }

@@ -122,6 +122,15 @@ void TPanelInformacion::AjustaTamanoLetra(int Tamano)
         // so halving the range finds it with a few measurements instead of one per size.
         int cabeHasta = PrimerTamanoAjuste - 1;
         int noCabe = TamanoMaximo + 1;
+        if (muestra.isEmpty()) {
+            cabeHasta = TamanoMaximo;
+        } else {
+            // Few columns on a wide screen may take letters larger than that.
+            while (cabe(noCabe) && noCabe < TamanoTope) {
+                cabeHasta = noCabe;
+                noCabe *= 2;
+            }
+        }
         while (noCabe - cabeHasta > 1) {
             const int medio = (cabeHasta + noCabe) / 2;
             (cabe(medio) ? cabeHasta : noCabe) = medio;
@@ -293,8 +302,31 @@ void TPanelInformacion::PintaCeldaFila(QPainter &p, int indice, int x, int y, co
 
 void TPanelInformacion::PintaCapa(QPainter &superficie)
 {
-    if (Lista != nullptr)
-        PintaFilas(superficie);
+    if (Lista == nullptr)
+        return;
+    if (EnsancharCuentas())
+        superficie.drawImage(0, 0, imagen);
+    PintaFilas(superficie);
+}
+
+bool TPanelInformacion::EnsancharCuentas()
+{
+    int mayor = 0;
+    for (int n = 0; n < Lista->NumeroCoches(); ++n) {
+        const TCoche &c = Lista->Coche(n);
+        mayor = std::max({mayor, c.Vueltas, c.VueltasEstimadas});
+    }
+    const qsizetype cifras = QString::number(mayor).size();
+    std::array<TDatoMonitor *, 2> cuentas = {&Columnas[4], &Columnas[11]};
+    if (cifras <= cuentas[0]->Muestra.size())
+        return false;
+    // A count with more digits than its column was cut on the left ("0688" for 10688): the
+    // columns grow, and the letters shrink if the table no longer fits.
+    for (TDatoMonitor *columna : cuentas)
+        columna->Muestra = QString(cifras, u'9');
+    // With the list there, this draws the header again too.
+    AjustaTamanoLetra(0);
+    return true;
 }
 
 QImage TPanelInformacion::Componer()
@@ -336,8 +368,8 @@ void TPanelInformacion::PintaFilas(QPainter &p)
         }
     }
     const VistaClasificacion &ventana = Ventana != nullptr ? *Ventana : *Lista;
-    // A public screen shows no half rows: a row that does not fit whole, separator included,
-    // is left out like those below the bottom.
+    // A public screen shows no half rows: a row whose text does not fit whole is left out like
+    // those below the bottom.
     const int enteras = FilasEnteras();
     p.save();
     p.setClipRect(QRect(0, 0, tamano.width(), enteras > 0 ? YFila(enteras) + AltoFila + 7 : 0));
@@ -352,7 +384,8 @@ void TPanelInformacion::PintaFilas(QPainter &p)
 
 int TPanelInformacion::FilasEnteras() const
 {
-    const int libre = tamano.height() - (YFila(1) + AltoFila + 7);
+    // A row whose text fits is shown even when its separator below would be cut.
+    const int libre = tamano.height() - (YFila(1) + AltoFila);
     return libre < 0 ? 0 : libre / (AltoFila + 12) + 1;
 }
 

@@ -44,6 +44,8 @@ public:
     static constexpr int NumColumnas = 11;
     // With no visible column the sample line is empty and would fit at any size.
     static constexpr int TamanoMaximo = 72;
+    // Where the search for the size that fits stops however few the columns are.
+    static constexpr int TamanoTope = 4096;
 
     // Imagen is the size of the image control. Without Fondo the background is white; an empty
     // Fondo leaves it black. Throws quenlap::Error when the size is empty.
@@ -111,7 +113,7 @@ public:
     QString TextoCelda(int columna, const TCoche &coche) const;
     // Top of the text of row n (from 1).
     int YFila(int n) const;
-    // How many rows fit whole, their separators included.
+    // How many rows fit with their text whole; the last one's separator may be cut.
     int FilasEnteras() const;
 
 private:
@@ -131,6 +133,8 @@ private:
     const Celda &PrepararCelda(const QString &texto, QRgb color, bool conSombra);
     void PintaCeldaFila(QPainter &p, int columna, int x, int y, const Celda &celda);
     void PintaFilas(QPainter &p);
+    // Widens the lap and estimate columns to the largest count; true when the layout changed.
+    bool EnsancharCuentas();
     void PintaFila(QPainter &p, int n, const TCoche &c);
     void PintaSeparador(QPainter &p, int y);
     void ComprobarGeneracion();

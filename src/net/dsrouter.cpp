@@ -2,9 +2,13 @@
 
 #include "base/error.h"
 #include "base/errorreporter.h"
+#include "base/global.h"
 #include "base/racetime.h"
 #include "base/textoerror.h"
 #include "net/logger.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
 
 #include <optional>
 
@@ -87,8 +91,9 @@ void TDSRouter::Log(QByteArrayView Texto)
                 QLatin1String("Quenlap.dsrouter.") +
                 FormatDateTime(u"yyyymmdd-hhnnss", DateTimeToDias(clock.now()), formato) +
                 QLatin1String(".log");
-            logger = std::make_unique<TLogger>(nombre, LimiteLogKB, true,
-                                               QByteArrayLiteral("DSRouter"), clock, formato);
+            logger = AbrirLog(nombre);
+            if (AlAbrirLog)
+                AlAbrirLog(QFileInfo(logger->NombreFichero()).absoluteFilePath());
         }
         logger->Escribir(Texto);
     } catch (const Error &error) {
@@ -100,6 +105,26 @@ void TDSRouter::Log(QByteArrayView Texto)
         else
             ErrorReporter::report(error.message());
     }
+}
+
+std::unique_ptr<TLogger> TDSRouter::AbrirLog(const QString &nombre) const
+{
+    const auto abrir = [this](const QString &ruta) {
+        return std::make_unique<TLogger>(ruta, LimiteLogKB, true, QByteArrayLiteral("DSRouter"),
+                                         clock, formato);
+    };
+    if (auto aqui = abrir(nombre); aqui->Activo())
+        return aqui;
+    // A program started from the desktop has "/" as its current directory, or a folder of
+    // someone else's: the log goes beside the settings then.
+    const QString carpeta = CarpetaConfiguracion();
+    if (PrepararCarpetaEscritura(carpeta)) {
+        if (auto alli = abrir(RutaEn(carpeta, nombre)); alli->Activo())
+            return alli;
+    }
+    throw Error(QCoreApplication::translate("quenlap::TDSRouter",
+                                            "No se puede crear el log del DS Router %1")
+                    .arg(nombre));
 }
 
 void TDSRouter::Limpiar()

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -67,12 +68,16 @@ public:
     bool VueltaRapida() const { return vueltaRapida; }
     // The log, or none before the first line logged or after it failed.
     const TLogger *Logger() const { return logger.get(); }
+    // Told the full path of the log when it is opened: in the current directory, or in the
+    // settings folder where the current directory takes no file.
+    std::function<void(const QString &ruta)> AlAbrirLog;
 
     // A DS Router time "h:m:s:t" (t in ten-thousandths of a second, its last digit dropped) as
     // a day fraction. Throws quenlap::Error when a part is not a number or out of range.
     static double LeerTiempoDS(QByteArrayView texto);
 
 private:
+    std::unique_ptr<TLogger> AbrirLog(const QString &nombre) const;
     void AcotarPendiente();
     QByteArrayView SaltarLineaDescartada(QByteArrayView data);
     void ExtraerRegistro();

@@ -42,7 +42,11 @@ TAjusteColumnas::TAjusteColumnas(QTableView *vista, int columnaElastica)
                 if (repartiendo)
                     return;
                 // A column hidden or shown: its texts count again, and the room left changes.
-                if (antes == 0 || despues == 0)
+                // Hiding sets the width to 0 before the column counts as hidden: widths given
+                // now would give it its width back, left as an empty column once it is hidden.
+                if (despues == 0)
+                    AjustarLuego();
+                else if (antes == 0)
                     Ajustar();
                 else if (columna >= 0 && std::size_t(columna) < minimo.size())
                     minimo[std::size_t(columna)] = despues;
@@ -80,6 +84,20 @@ void TAjusteColumnas::Ajustar()
         necesario[columna] = cabecera->sectionSizeHint(int(columna));
     Medir(0, vista->model()->rowCount() - 1);
     Repartir();
+}
+
+void TAjusteColumnas::AjustarLuego()
+{
+    if (ajustePendiente)
+        return;
+    ajustePendiente = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            ajustePendiente = false;
+            Ajustar();
+        },
+        Qt::QueuedConnection);
 }
 
 void TAjusteColumnas::Medir(int primeraFila, int ultimaFila)

@@ -31,6 +31,8 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *event) override;
 
 private:
+    // Ajustar once the event loop runs again, after the change under way.
+    void AjustarLuego();
     void SeguirFuente();
     void Medir(int primeraFila, int ultimaFila);
     void Repartir();
@@ -44,6 +46,7 @@ private:
     // Per column, the width last given from outside.
     std::vector<int> minimo;
     bool repartiendo = false;
+    bool ajustePendiente = false;
 };
 
 } // namespace quenlap

@@ -32,6 +32,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
@@ -97,6 +98,10 @@ TFrmListaVueltas::TFrmListaVueltas(const Clock &clock, QWidget *parent)
 
     Router = std::make_unique<TDSRouter>(reloj);
     Router->AlFallar = [this](const QString &mensaje) { AvisoFuente(mensaje); };
+    Router->AlAbrirLog = [this](const QString &ruta) {
+        PanelLog->Modelo->Anadir(tr("Log del DS Router: %1").arg(QDir::toNativeSeparators(ruta)),
+                                 Colores::clNavy);
+    };
     CarreraDS = std::make_unique<TCarreraDSRouter>(*this);
     Origen = OrigenFichero;
     Banner = std::make_unique<TFrmVideoBanner>(reloj, std::make_unique<VistaVentana>(*this), this);
@@ -313,6 +318,8 @@ void TFrmListaVueltas::retranslateUi()
     StatusBar[0]->setText(tr("Vueltas"));
     StatusBar[2]->setText(tr("Corredores"));
     StatusBar[4]->setText(tr("Mejor Tiempo"));
+    // The best lap's text holds a translated word too.
+    MostrarMejorTiempo();
     CopiarRejilla1->setText(tr("&Copiar al portapales"));
     Desconectar1->setText(tr("&Desconectar"));
     PonerTitulo(titulo);

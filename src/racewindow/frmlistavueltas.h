@@ -178,6 +178,10 @@ public:
     QMenu *PopupMenu2 = nullptr;
     QAction *CopiarRejilla1 = nullptr;
     QAction *Desconectar1 = nullptr;
+    // "&Actualizar" of PopupMenu1: redraws the position chart.
+    QAction *Actualizar1 = nullptr;
+    // The pop-up menu of the competitors list, the position chart and the log.
+    QMenu *PopupMenu1() const;
 
     std::unique_ptr<TClienteTarvel> Tarvel;
     ClientSocket *ClienteDS = nullptr;

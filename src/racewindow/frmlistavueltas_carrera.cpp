@@ -64,6 +64,11 @@ void TFrmListaVueltas::BorrarTablas::operator()(Tablas *tablas) const
     std::unique_ptr<Tablas> borrar(tablas);
 }
 
+QMenu *TFrmListaVueltas::PopupMenu1() const
+{
+    return tablas->PopupMenu1;
+}
+
 const TModeloCoches &TFrmListaVueltas::ModeloCoches() const
 {
     return *tablas->modeloCoches;
@@ -257,7 +262,6 @@ void TFrmListaVueltas::TarvelInicio(const QString &carrera, int clasificacion)
 {
     EmpezarCarrera(carrera, clasificacion);
     Monitor->Redibuja();
-    PanelPista->EmpezarCarrera();
     Paginas->setCurrentIndex(3);
 }
 
@@ -373,6 +377,8 @@ void TFrmListaVueltas::EmpezarCarrera(const QString &Nombre, int Clasificacion_)
             coche->EnEspera = true;
     }
     tablas->modeloCoches->ActualizarTodas();
+    // The replay starts with every race, from a race server or a DS Router.
+    PanelPista->EmpezarCarrera();
 }
 
 void TFrmListaVueltas::NuevaCopia(const QDateTime &inicio)

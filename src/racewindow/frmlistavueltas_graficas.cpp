@@ -1,11 +1,14 @@
 #include "displays/vistarejilla.h"
+#include "model/datosrejilla.h"
 #include "model/listacoches.h"
 #include "racewindow/frmlistavueltas.h"
 #include "racewindow/graficavueltas.h"
 #include "racewindow/panelposiciones.h"
 #include "racewindow/vistaventana.h"
 
+#include <QAction>
 #include <QLayout>
+#include <QMenu>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -32,6 +35,20 @@ void TFrmListaVueltas::CrearGraficas()
         if (pagina == 0)
             DibujarPosiciones(true);
     });
+
+    // The chart shares the competitors list's menu; "&Actualizar" shows on the lap chart page.
+    QMenu *menu = PopupMenu1();
+    Actualizar1 = menu->addAction(QString(), this, [this] {
+        if (Rejilla().Columnas() > 1)
+            DibujarPosiciones(true);
+    });
+    connect(menu, &QMenu::aboutToShow, this, [this] {
+        Actualizar1->setText(tr("&Actualizar"));
+        Actualizar1->setVisible(Paginas->currentIndex() == 2);
+    });
+    G->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(G, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &punto) { PopupMenu1()->popup(G->mapToGlobal(punto)); });
 }
 
 void TFrmListaVueltas::DibujarPosiciones(bool Forzar)

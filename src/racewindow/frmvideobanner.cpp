@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -72,6 +73,14 @@ QString DialogoTexto(QWidget *parent, const QString &titulo, const QString &etiq
     return aceptado ? texto : defecto;
 }
 
+// What the dialog lets the user change; its answer may differ in details nobody chose.
+bool MismaFuente(const QFont &a, const QFont &b)
+{
+    return a.family() == b.family() && a.pointSize() == b.pointSize() && a.weight() == b.weight() &&
+           a.italic() == b.italic() && a.underline() == b.underline() &&
+           a.strikeOut() == b.strikeOut();
+}
+
 QAction *Marca(QMenu *menu, bool marcada)
 {
     QAction *accion = menu->addAction(QString());
@@ -102,6 +111,9 @@ TFrmVideoBanner::TFrmVideoBanner(const Clock &clock, std::unique_ptr<VistaClasif
     marcador->onResize = [this](const QSize &tamano) {
         imagen->resize(tamano);
         resize(tamano);
+        // A board that grows past the screen's edge would show only part of the race.
+        if (mostrada)
+            MantenerEnPantalla();
     };
     marcador->onChange = [this] { imagen->update(); };
     AplicarPrimerPlano();
@@ -271,8 +283,12 @@ void TFrmVideoBanner::Marco1Click()
 
 void TFrmVideoBanner::Setfont1Click()
 {
-    const std::optional<QFont> elegida = PedirFuente(this, marcador->BannerFont());
-    if (!elegida)
+    // The dialog only lists installed families: it is offered the one that stands in for the
+    // font in use (Carlito for "Calibri"), and that one unchanged keeps the font as it was.
+    QFont ofrecida = marcador->BannerFont();
+    ofrecida.setFamily(QFontInfo(ofrecida).family());
+    const std::optional<QFont> elegida = PedirFuente(this, ofrecida);
+    if (!elegida || MismaFuente(*elegida, ofrecida))
         return;
     fuenteDialogo = *elegida;
     AplicarFuente(0);
@@ -323,8 +339,10 @@ void TFrmVideoBanner::Vertical1Click()
 void TFrmVideoBanner::ColocarArriba(int nuevaArriba)
 {
     arriba = nuevaArriba;
-    if (mostrada)
+    if (mostrada) {
         move(x(), nuevaArriba);
+        MantenerEnPantalla();
+    }
 }
 
 void TFrmVideoBanner::ImagenMousePress(const QPoint &global)
@@ -339,9 +357,11 @@ void TFrmVideoBanner::ImagenMouseMove(const QPoint &global, Qt::MouseButtons bot
         return;
     // The window system moves the window itself where it can; elsewhere it follows the mouse.
     if (windowHandle() && windowHandle()->startSystemMove()) {
+        movidaAMano = true;
         inicioArrastre.reset();
         return;
     }
+    movidaAMano = true;
     move(posicionInicial + global - *inicioArrastre);
 }
 
@@ -371,16 +391,59 @@ void TFrmVideoBanner::closeEvent(QCloseEvent *event)
 void TFrmVideoBanner::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!mostrada) {
-        mostrada = true;
-        const QWidget *sobre = centro ? centro->window() : nullptr;
-        const QRect zona =
-            sobre ? sobre->frameGeometry() : (screen() ? screen()->availableGeometry() : QRect());
-        const QPoint centrado = zona.center() - QPoint(width() / 2, height() / 2);
-        move(centrado.x(), arriba.value_or(centrado.y()));
-    }
+    // Drawn first, so that it is placed with the size of the competitors it shows.
     if (listaRecibida)
         marcador->Redraw(carrera.get());
+    if (!mostrada) {
+        mostrada = true;
+        Centrar();
+    }
+}
+
+void TFrmVideoBanner::Centrar()
+{
+    const QWidget *sobre = centro ? centro->window() : nullptr;
+    const QRect zona =
+        sobre ? sobre->frameGeometry() : (screen() ? screen()->availableGeometry() : QRect());
+    const QPoint centrado = zona.center() - QPoint(width() / 2, height() / 2);
+    move(centrado.x(), arriba.value_or(centrado.y()));
+    MantenerEnPantalla();
+}
+
+void TFrmVideoBanner::MantenerEnPantalla()
+{
+    const QRect marco = frameGeometry();
+    const QScreen *pantalla = QGuiApplication::screenAt(marco.center());
+    if (!pantalla)
+        pantalla = screen();
+    if (!pantalla)
+        return;
+    const QRect zona = pantalla->availableGeometry();
+    // Larger than the screen, it is drawn in smaller letters (the chosen size stays in the
+    // settings); not from inside the strip's own layout, which is what reports the size.
+    const bool cabe = marco.width() <= zona.width() && marco.height() <= zona.height();
+    if (!cabe && !reduccionPendiente && marcador->BannerFont().pointSize() > TamanoMinimo) {
+        reduccionPendiente = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                reduccionPendiente = false;
+                QFont menor = marcador->BannerFont();
+                menor.setPointSize(menor.pointSize() - 1);
+                marcador->SetFont(menor);
+                // Not yet moved by hand, it is placed as when it was first shown.
+                if (movidaAMano)
+                    MantenerEnPantalla();
+                else
+                    Centrar();
+            },
+            Qt::QueuedConnection);
+    }
+    // Until then its top left corner stays on the screen: the title and the leaders show.
+    const int x = std::max(zona.left(), std::min(marco.left(), zona.right() + 1 - marco.width()));
+    const int y = std::max(zona.top(), std::min(marco.top(), zona.bottom() + 1 - marco.height()));
+    if (QPoint(x, y) != marco.topLeft())
+        move(x, y);
 }
 
 } // namespace quenlap

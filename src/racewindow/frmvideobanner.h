@@ -99,6 +99,11 @@ private:
     void CrearMenu();
     void retranslateUi();
     void PonerMarcas();
+    // Moves the window the least that puts it whole on the screen it is on, and draws it
+    // smaller where it is larger than the screen.
+    void MantenerEnPantalla();
+    // Centred on the race's main window (or its screen), at the top set by ColocarArriba.
+    void Centrar();
     void CambiarBandera(Qt::WindowType bandera, bool activa);
     TAjustesVideoBanner AjustesActuales() const;
 
@@ -109,6 +114,9 @@ private:
     QWidget *centro = nullptr;
     std::optional<int> arriba;
     bool mostrada = false;
+    // A smaller size is on its way for a strip larger than the screen.
+    bool reduccionPendiente = false;
+    bool movidaAMano = false;
     bool listaRecibida = false;
     // Where a drag began, while the window is moved by hand.
     std::optional<QPoint> inicioArrastre;

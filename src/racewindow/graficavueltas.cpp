@@ -165,7 +165,12 @@ void TGraficaVueltas::CrearPlot()
     tiempos->setTimeFormat(QStringLiteral("%m:%s.%z"));
     tiempos->setTickCount(10);
     XYPlot->yAxis->setTicker(tiempos);
-    XYPlot->xAxis->ticker()->setTickCount(20);
+    // Laps are whole numbers: a step of half a lap labelled each lap twice.
+    auto vueltas = QSharedPointer<QCPAxisTickerFixed>::create();
+    vueltas->setTickStep(1);
+    vueltas->setScaleStrategy(QCPAxisTickerFixed::ssMultiples);
+    vueltas->setTickCount(20);
+    XYPlot->xAxis->setTicker(vueltas);
     XYPlot->xAxis->setNumberFormat(QStringLiteral("f"));
     XYPlot->xAxis->setNumberPrecision(0);
 
@@ -180,6 +185,9 @@ void TGraficaVueltas::CrearPlot()
     leyenda = new LeyendaGrafica(XYPlot);
     connect(XYPlot->xAxis, qOverload<const QCPRange &>(&QCPAxis::rangeChanged), this,
             &TGraficaVueltas::AjustarSaltos);
+    // The axis rectangle's width is known only once the plot is laid out, also when it is
+    // drawn into a picture at a size of its own.
+    connect(XYPlot, &QCustomPlot::afterLayout, this, &TGraficaVueltas::AjustarSaltos);
 }
 
 void TGraficaVueltas::AjustarSaltos()
@@ -252,6 +260,8 @@ void TGraficaVueltas::NuevoCorredor(TCoche &Coche)
     curva.grafico = XYPlot->addGraph();
     curva.media = new QCPItemStraightLine(XYPlot);
     curva.media->setClipToAxisRect(true);
+    // A competitor met during a live race shows its mean line as the others do.
+    curva.conMedia = Mostrartiemposmedios1->isChecked() && Coche.Serie.Visible;
     curvas.push_back(curva);
     Sincronizar(curvas.back());
     sucio = true;
@@ -292,7 +302,9 @@ void TGraficaVueltas::Sincronizar(Curva &curva) const
         curva.grafico->addData(punto.x(), punto.y() * SegundosDia);
     }
 
-    const TMarcaMedia &marca = curva.coche->MarcaMedia;
+    TMarcaMedia &marca = curva.coche->MarcaMedia;
+    if (curva.conMedia)
+        marca.Posicion = curva.coche->Media;
     const double y = marca.Posicion * SegundosDia;
     curva.media->point1->setCoords(0, y);
     curva.media->point2->setCoords(1, y);
@@ -305,7 +317,8 @@ void TGraficaVueltas::Mostrar(Curva &curva, bool visible, bool conMedia)
 {
     curva.item->setChecked(visible);
     curva.coche->Serie.Visible = visible;
-    curva.coche->MarcaMedia.Posicion = visible && conMedia ? curva.coche->Media : 0;
+    curva.conMedia = visible && conMedia;
+    curva.coche->MarcaMedia.Posicion = curva.conMedia ? curva.coche->Media : 0;
 }
 
 TGraficaVueltas::Curva *TGraficaVueltas::Buscar(const QAction *item)

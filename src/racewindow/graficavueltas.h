@@ -76,6 +76,9 @@ private:
         QCPItemStraightLine *media = nullptr;
         // Points of the competitor's series already on the plot.
         qsizetype puntos = 0;
+        // Its mean line is shown: it follows the mean as laps arrive (a live DS Router race
+        // starts with no mean at all).
+        bool conMedia = false;
     };
 
     void CrearPlot();

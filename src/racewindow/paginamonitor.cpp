@@ -9,6 +9,7 @@
 #include "racewindow/vistaventana.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
@@ -239,6 +240,7 @@ void TPaginaMonitor::RepintarCapa()
 void TPaginaMonitor::PonerDescripcion(const QString &texto)
 {
     franja->Descripcion = texto;
+    descripcionPuesta = true;
     PanelCronoMonitor->update();
 }
 
@@ -290,6 +292,13 @@ void TPaginaMonitor::PantallaCompleta(bool activar)
         if (contenedor->layout())
             contenedor->layout()->addWidget(this);
         show();
+        // The keyboard left with the full-screen window, whose going leaves no window active
+        // even where the window system gives the focus back (Qt then sees no change of focus
+        // window); in a window area the F11 shortcut answers only while its window holds it.
+        window()->activateWindow();
+        if (QApplication::activeWindow() != window())
+            QApplication::setActiveWindow(window());
+        imageClasificacion->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -321,6 +330,11 @@ void TPaginaMonitor::retranslateUi()
 {
     for (std::size_t i = 0; i < Items.size(); ++i)
         Items[i]->setText(tr(Captions[i]));
+    // Until a race gives the strip its name.
+    if (!descripcionPuesta) {
+        franja->Descripcion = tr("Entrenamiento");
+        PanelCronoMonitor->update();
+    }
 }
 
 } // namespace quenlap

@@ -87,6 +87,8 @@ private:
     std::unique_ptr<TFranjaMonitor> franja;
     TAjustesMonitor ajustes;
     bool pantallaCompleta = false;
+    // A race has named the strip; until then it shows the translated default.
+    bool descripcionPuesta = false;
     // Where the page goes back to from full screen.
     QPointer<QWidget> contenedor;
 };

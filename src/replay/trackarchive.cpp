@@ -1,11 +1,13 @@
 #include "replay/trackarchive.h"
 
+#include "base/cp1252.h"
 #include "base/error.h"
 #include "base/hex.h"
 #include "net/httpdownload.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -74,8 +76,11 @@ bool EsFuenteLocal(const QString &fuente)
 
 QString RutaImagenLocal(const QString &fuente, const QByteArray &imagen)
 {
-    const QString archivo = fuente.mid(7);
-    return QFileInfo(archivo).dir().filePath(QString::fromLocal8Bit(imagen));
+    const QDir carpeta = QFileInfo(fuente.mid(7)).dir();
+    const QString local = carpeta.filePath(QString::fromLocal8Bit(imagen));
+    // Archives written on Windows name their pictures in its 8-bit code page ("pista_\xF1.png").
+    const QString windows = carpeta.filePath(Cp1252ToString(imagen));
+    return QFileInfo::exists(local) || !QFileInfo::exists(windows) ? local : windows;
 }
 
 QByteArray DireccionImagen(const QByteArray &direccion, const QByteArray &imagen)
@@ -93,22 +98,63 @@ QByteArray DescargarBytes(const QByteArray &agente, const QByteArray &direccion,
     return bytes;
 }
 
+namespace {
+
+// Decodes the picture into memory filled beforehand with the given byte. A reader that stops
+// early (a cut bitmap) leaves pixels as they were and still reports success.
+QImage Decodificar(const QByteArray &bytes, const char *formato, int relleno, QString &error)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader lector(&buffer, formato);
+    QImage imagen(lector.size(), lector.imageFormat());
+    if (!imagen.isNull())
+        imagen.fill(relleno);
+    if (!lector.read(&imagen)) {
+        error = lector.errorString();
+        return QImage();
+    }
+    return imagen;
+}
+
+// The picture, when every pixel of it was decoded; else a null image and the reason.
+QImage DecodificarEntera(const QByteArray &bytes, const char *formato, QString &error)
+{
+    const QImage negra = Decodificar(bytes, formato, 0, error);
+    if (negra.isNull())
+        return negra;
+    // Filled twice with different bytes: only a picture written whole comes out the same.
+    if (Decodificar(bytes, formato, 0xFF, error) != negra) {
+        error = QStringLiteral("the picture is incomplete");
+        return QImage();
+    }
+    return negra;
+}
+
+} // namespace
+
 QImage LeerImagenLocal(const QString &ruta)
 {
-    QImageReader lector(ruta);
-    QImage imagen = lector.read();
+    QFile fichero(ruta);
+    QString error;
+    QImage imagen;
+    if (fichero.open(QIODevice::ReadOnly))
+        imagen = DecodificarEntera(fichero.readAll(), nullptr, error);
+    else
+        error = fichero.errorString();
     if (imagen.isNull())
-        throw Error(
-            QStringLiteral("Cannot load the picture %1: %2").arg(ruta, lector.errorString()));
+        throw Error(QStringLiteral("Cannot load the picture %1: %2").arg(ruta, error));
     return imagen;
 }
 
 QImage LeerImagenBmp(const QByteArray &bytes, const QByteArray &direccion)
 {
-    QImage imagen = QImage::fromData(bytes, "BMP");
+    QString error;
+    QImage imagen = DecodificarEntera(bytes, "BMP", error);
     if (imagen.isNull())
-        throw Error(QStringLiteral("The picture at URL %1 is not a Windows bitmap")
-                        .arg(QString::fromLatin1(direccion)));
+        throw Error(QStringLiteral("The picture at URL %1 is not a whole Windows bitmap: %2")
+                        .arg(QString::fromLatin1(direccion), error));
     return imagen;
 }
 

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <cstring>
 #include <espeak-ng/speak_lib.h>
 #include <mutex>
 #include <unistd.h>
@@ -197,10 +198,11 @@ void EspeakEngine::loadVoices()
         if (known)
             continue;
         // languages is a list of (priority byte, name, zero) ending with a zero byte.
-        const QString language = entry.languages && entry.languages[0]
-                                     ? QString::fromUtf8(entry.languages + 1)
-                                     : QString();
-        installed.append({name, QByteArray(entry.identifier), language});
+        QList<SpokenLanguage> languages;
+        for (const char *p = entry.languages; p && p[0]; p += std::strlen(p + 1) + 2)
+            languages.append({QString::fromUtf8(p + 1), static_cast<unsigned char>(p[0])});
+        const QString language = languages.isEmpty() ? QString() : languages.first().code;
+        installed.append({name, QByteArray(entry.identifier), language, languages});
     }
     std::sort(installed.begin(), installed.end(),
               [](const InstalledVoice &a, const InstalledVoice &b) {
@@ -219,6 +221,29 @@ QStringList EspeakEngine::voices() const
     for (const InstalledVoice &v : installed)
         names.append(v.name);
     return names;
+}
+
+QString EspeakEngine::voiceForLanguage(const QString &code) const
+{
+    // "de_DE" is espeak-ng's "de-de"; without a voice for the region, the language's ("de").
+    const QString full = code.toLower().replace(u'_', u'-');
+    for (const QString &wanted : {full, full.section(u'-', 0, 0)}) {
+        // Several voices may speak it ("zh": Mandarin and Cantonese); the lowest priority number
+        // is the voice espeak-ng itself would take.
+        const InstalledVoice *best = nullptr;
+        int bestPriority = 0;
+        for (const InstalledVoice &v : installed) {
+            for (const SpokenLanguage &l : v.languages) {
+                if (l.code == wanted && (!best || l.priority < bestPriority)) {
+                    best = &v;
+                    bestPriority = l.priority;
+                }
+            }
+        }
+        if (best)
+            return best->name;
+    }
+    return {};
 }
 
 bool EspeakEngine::setVoice(const QString &name)

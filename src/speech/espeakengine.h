@@ -45,17 +45,25 @@ public:
     // Also takes an espeak-ng voice identifier ("roa/es") or language ("es").
     bool setVoice(const QString &name) override;
     QString voice() const override { return currentVoice; }
+    QString voiceForLanguage(const QString &code) const override;
 
 protected:
     bool beginUtterance(const QString &text) override;
     void cancelUtterance() override;
 
 private:
+    struct SpokenLanguage
+    {
+        QString code;     // "pt-br"
+        int priority = 0; // lower first, as espeak-ng chooses
+    };
     struct InstalledVoice
     {
         QString name;
         QByteArray identifier;
         QString language;
+        // Every language it speaks, its own first ("pt", "pt-pt").
+        QList<SpokenLanguage> languages;
     };
 
     bool start(Output requested);

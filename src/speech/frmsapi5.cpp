@@ -4,6 +4,7 @@
 #include "base/global.h"
 #include "base/inifile.h"
 #include "base/textos.h"
+#include "base/translator.h"
 #include "speech/speechengine.h"
 
 #include <QCheckBox>
@@ -191,7 +192,9 @@ void TFrmSAPI5::LeerParametros()
     const IniFile quenlap(rutaQuenlap);
     ui.ChkSAPI5->setChecked(quenlap.readBool(SeccionTTS, QStringLiteral("Activar"), false));
     vozGuardada = quenlap.readString(SeccionTTS, QStringLiteral("Voz"), QString());
-    SeleccionarVoz(vozGuardada);
+    // No voice chosen yet: the one of the interface's language, not the list's first.
+    const QString idioma = Translator::startupLanguage(IniFile(rutaTarvel));
+    SeleccionarVoz(vozGuardada.isEmpty() && motor ? motor->voiceForLanguage(idioma) : vozGuardada);
     ui.TTSVol->setValue(quenlap.readInteger(SeccionTTS, QStringLiteral("Volumen"), 0));
     ui.TTSSpeed->setValue(quenlap.readInteger(SeccionTTS, QStringLiteral("Velocidad"), 0));
     for (int pista = 1; pista <= NumeroPistas; ++pista) {

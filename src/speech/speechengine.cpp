@@ -8,6 +8,11 @@ SpeechEngine::SpeechEngine(QObject *parent) : QObject(parent) {}
 
 SpeechEngine::~SpeechEngine() = default;
 
+QString SpeechEngine::voiceForLanguage(const QString &) const
+{
+    return {};
+}
+
 void SpeechEngine::speak(const QString &text)
 {
     queue.append(text);

@@ -28,6 +28,8 @@ public:
     // Takes one of voices(); false, and nothing changes, for an unknown name.
     virtual bool setVoice(const QString &name) = 0;
     virtual QString voice() const = 0;
+    // The voice that speaks a language given by its code ("de_DE", "es"); empty when none does.
+    virtual QString voiceForLanguage(const QString &code) const;
     // -10 (slowest) to 10 (fastest); values outside are clamped. An engine applies it from its
     // next utterance on.
     void setRate(int rate);

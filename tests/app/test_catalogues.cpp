@@ -4,7 +4,9 @@
 #include "base/idiomas.h"
 #include "base/inifile.h"
 #include "base/translator.h"
+#include "displays/franjamonitor.h"
 #include "racewindow/frmlistavueltas.h"
+#include "racewindow/paginamonitor.h"
 #include "racewindow/uiseams.h"
 
 #include <QAction>
@@ -12,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QMap>
 #include <QMdiSubWindow>
@@ -230,6 +233,91 @@ private slots:
         const QString cancelar = qt.translate("QPlatformTheme", "Cancel");
         if (!cancelar.isEmpty())
             QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancelar);
+    }
+
+    // The Monitor strip's default name and the status bar's best lap follow the language, also
+    // when it changes while the window is open.
+    void textosQueSiguenAlIdioma()
+    {
+        Translator traductor;
+        QVERIFY(traductor.useLanguage(QStringLiteral("de_DE")));
+        TFrmListaVueltas ventana(reloj);
+        ventana.AbrirFichero(QStringLiteral(QUENLAP_SAMPLES "/sample-race.dat"));
+        QCOMPARE(ventana.Monitor->Franja().Descripcion, QStringLiteral("Training"));
+        QVERIFY(ventana.StatusBar[5]->text().contains(QStringLiteral("in Runde")));
+        QVERIFY(traductor.useLanguage(QStringLiteral("fr_FR")));
+        QCoreApplication::processEvents();
+        QCOMPARE(ventana.Monitor->Franja().Descripcion, QStringLiteral("Essais"));
+        QVERIFY2(ventana.StatusBar[5]->text().contains(QStringLiteral("au tour")),
+                 qPrintable(ventana.StatusBar[5]->text()));
+    }
+
+    void intervalo_data() { completos_data(); }
+
+    // The scoreboard's "Diferencia" is the interval to the car ahead: the word the competitors
+    // list gives its "Diff" column, not the gap to the leader.
+    void intervalo()
+    {
+        QFETCH(QString, idioma);
+        Translator traductor;
+        QVERIFY(traductor.useLanguage(idioma));
+        QCOMPARE(QCoreApplication::translate("quenlap::TFrmVideoBanner", "Diferencia"),
+                 QCoreApplication::translate("quenlap::TModeloCoches", "Diff"));
+    }
+
+    void entradas_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<QString>("contexto");
+        QTest::addColumn<QString>("fuente");
+        QTest::addColumn<QString>("esperada");
+        const QString banner = QStringLiteral("quenlap::TFrmVideoBanner");
+        const QString ventana = QStringLiteral("quenlap::TFrmListaVueltas");
+        QTest::newRow("en title") << QStringLiteral("en_US") << banner
+                                  << QStringLiteral("Video ScoreBoard")
+                                  << QStringLiteral("Video Scoreboard");
+        QTest::newRow("en announce")
+            << QStringLiteral("en_US") << ventana << QStringLiteral("&Leer Vueltas")
+            << QStringLiteral("&Announce Laps");
+        QTest::newRow("pt announce")
+            << QStringLiteral("pt_PT") << ventana << QStringLiteral("&Leer Vueltas")
+            << QStringLiteral("&Anunciar voltas");
+        QTest::newRow("fr on top")
+            << QStringLiteral("fr_FR") << banner << QStringLiteral("&Primer plano")
+            << QStringLiteral("Toujours au &premier plan");
+        QTest::newRow("zh race laps")
+            << QStringLiteral("zh_CN") << ventana << QStringLiteral("Vueltas de carrera")
+            << QString::fromUtf8("比赛圈速");
+        QTest::newRow("de practice")
+            << QStringLiteral("de_DE") << QStringLiteral("quenlap::TPaginaMonitor")
+            << QStringLiteral("Entrenamiento") << QStringLiteral("Training");
+    }
+
+    void entradas()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(QString, contexto);
+        QFETCH(QString, fuente);
+        QFETCH(QString, esperada);
+        Translator traductor;
+        QVERIFY(traductor.useLanguage(idioma));
+        QCOMPARE(QCoreApplication::translate(qPrintable(contexto), qPrintable(fuente)), esperada);
+    }
+
+    // Where Qt has no catalogue for the language's region, Qt's dialogs speak the language of
+    // another region rather than English (Portuguese: Brazil's).
+    void qtDeOtraRegion()
+    {
+        const QString carpeta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        QTranslator brasil;
+        if (QFile::exists(carpeta + QStringLiteral("/qtbase_pt_PT.qm")) ||
+            !brasil.load(QStringLiteral("qtbase_pt_BR"), carpeta))
+            QSKIP("this system has Qt's pt_PT catalogue or lacks pt_BR");
+        Translator traductor;
+        QVERIFY(traductor.useLanguage(QStringLiteral("pt_PT")));
+        const QString cancelar = brasil.translate("QPlatformTheme", "Cancel");
+        QVERIFY(!cancelar.isEmpty());
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancelar);
     }
 
     void aceleradores_data() { completos_data(); }

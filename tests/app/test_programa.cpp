@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -37,6 +38,25 @@ private slots:
         QVERIFY(programa.waitForFinished(60000));
         QCOMPARE(programa.exitStatus(), QProcess::NormalExit);
         QCOMPARE(programa.exitCode(), 0);
+    }
+
+    // Asked for its usage it prints it and ends, without a window or a settings folder.
+    void ayuda()
+    {
+        QTemporaryDir carpeta;
+        QVERIFY(carpeta.isValid());
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        entorno.insert(QStringLiteral("QUENLAP_CONFIG_DIR"), carpeta.filePath(QStringLiteral("c")));
+        QProcess programa;
+        programa.setProcessEnvironment(entorno);
+        programa.start(QStringLiteral(QUENLAP_BIN_DIR "/quenlap"), {QStringLiteral("--help")});
+        QVERIFY(programa.waitForFinished(60000));
+        QCOMPARE(programa.exitCode(), 0);
+        const QString salida = QString::fromUtf8(programa.readAllStandardOutput());
+        for (const char *opcion : {"FILE", "-c HOST", "-d HOST"})
+            QVERIFY2(salida.contains(QLatin1String(opcion)), opcion);
+        QVERIFY(!QFile::exists(carpeta.filePath(QStringLiteral("c"))));
     }
 };
 

@@ -139,6 +139,8 @@ private slots:
         QTest::newRow("800, all columns") << 800 << QList<int>{} << 0;
         QTest::newRow("1280, time hidden") << 1280 << QList<int>{2, 5} << 0;
         QTest::newRow("very narrow: never below 4") << 40 << QList<int>{2} << 4;
+        QTest::newRow("1920, position and laps only: above 72")
+            << 1920 << QList<int>{2, 3, 5, 6, 7, 8, 9, 10, 11} << 0;
         QTest::newRow("no column: the largest size")
             << 1280 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}
             << TPanelInformacion::TamanoMaximo;
@@ -440,14 +442,44 @@ private slots:
         QCOMPARE(imagen.size(), QSize(1280, 300));
         // The frame's fade still starts for a row below the bottom.
         QCOMPARE(m.panel->CuentaUltimo, 8);
-        // No half row at the bottom: below the last whole row only the background shows.
+        // No half row at the bottom: every row whose text fits shows, and below it only the
+        // background.
         const int enteras = m.panel->FilasEnteras();
         QVERIFY(enteras >= 1);
-        QVERIFY(m.YSeparador(enteras) + 1 < 300);
-        QVERIFY(m.YSeparador(enteras + 1) + 1 >= 300);
-        const int debajo = m.YSeparador(enteras) + 2;
+        QVERIFY(m.panel->YFila(enteras) + m.panel->AltoFila <= 300);
+        QVERIFY(m.panel->YFila(enteras + 1) + m.panel->AltoFila > 300);
+        const int debajo = std::min(m.YSeparador(enteras) + 2, 300);
         const QRect resto(0, debajo, 1280, 300 - debajo);
         QCOMPARE(Contar(imagen, resto, Blanco), resto.width() * resto.height());
+    }
+
+    // A row whose text fits is drawn when only its separator would be cut.
+    void filaSinSitioParaSeparador()
+    {
+        Montaje medir(2);
+        const int alto = medir.panel->YFila(2) + medir.panel->AltoFila + 2;
+        Montaje m(2, QSize(1280, alto));
+        QCOMPARE(m.panel->FilasEnteras(), 2);
+        const QImage imagen = m.panel->Componer();
+        QVERIFY(Contar(imagen, m.Celda(3, 2), Blanco) < m.Celda(3, 2).width() * m.panel->AltoFila);
+    }
+
+    // Lap counts of five digits and more are shown whole: the columns grow.
+    void cuentasLargas()
+    {
+        Montaje m(3);
+        m.coches[0].Vueltas = 10688;
+        m.coches[1].VueltasEstimadas = 10700;
+        const QImage imagen = m.panel->Componer();
+        const QFontMetrics filas(TPanelInformacion::FuenteFilas(m.panel->TamanoLetra));
+        for (int columna : {4, 11}) {
+            QCOMPARE(m.panel->Columnas[std::size_t(columna)].Muestra, QStringLiteral("99999"));
+            QVERIFY(m.panel->Columnas[std::size_t(columna)].Ancho >=
+                    filas.horizontalAdvance(QStringLiteral("10688")));
+        }
+        // The header was drawn again with the wider columns: the table is wider than before.
+        QVERIFY(m.panel->AnchoTotal <= 1280);
+        QCOMPARE(imagen.size(), QSize(1280, 600));
     }
 
     void fondoVacioEsNegro()

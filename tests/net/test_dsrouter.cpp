@@ -1,6 +1,7 @@
 #include "base/clock.h"
 #include "base/error.h"
 #include "base/errorreporter.h"
+#include "base/global.h"
 #include "base/racetime.h"
 #include "common/testsupport.h"
 #include "net/dsrouter.h"
@@ -60,6 +61,7 @@ private slots:
     void registrosCodificadosSeLeen();
     void bytesAleatoriosNoRompen();
     void logQueFallaNoParaLaLectura();
+    void logSinDirectorioActual();
 
 private:
     QString LeerLog() const;
@@ -493,6 +495,25 @@ void TestDsRouter::logQueFallaNoParaLaLectura()
     QVERIFY2(avisos[0].contains(QString::fromLocal8Bit(std::strerror(EFBIG))),
              qPrintable(avisos[0]));
     QVERIFY(!router.Logger());
+}
+
+// A current directory that takes no file (an installed program started from the desktop has
+// "/"): the log goes to the settings folder, and the window is told where.
+void TestDsRouter::logSinDirectorioActual()
+{
+    const QString configuracion = carpeta->filePath(QStringLiteral("config"));
+    FijarCarpetaConfiguracion(configuracion);
+    const QString perdida = carpeta->filePath(QStringLiteral("perdida"));
+    QVERIFY(QDir().mkdir(perdida));
+    QVERIFY(QDir::setCurrent(perdida));
+    QVERIFY(QDir().rmdir(perdida));
+    TDSRouter router(reloj);
+    QString dicho;
+    router.AlAbrirLog = [&dicho](const QString &ruta) { dicho = ruta; };
+    router.Log("**** DSROUTER CONECTADO ****");
+    QVERIFY(router.Logger());
+    QCOMPARE(dicho, QDir(configuracion).filePath(NombreLog));
+    QVERIFY(QFileInfo(dicho).size() > 0);
 }
 
 QTEST_GUILESS_MAIN(TestDsRouter)

@@ -10,8 +10,11 @@
 #include "racewindow/carreradsrouter.h"
 #include "racewindow/frmlistavueltas.h"
 #include "racewindow/modelocoches.h"
+#include "racewindow/panelpista.h"
 #include "racewindow/sonidos.h"
 #include "racewindow/vozcarrera.h"
+#include "replay/lapsimulator.h"
+#include "replay/tracksimulator.h"
 #include "speech/frmsapi5.h"
 #include "speech/recordingengine.h"
 
@@ -85,6 +88,7 @@ private slots:
     void salidaSinFinGuardaLaAnterior();
     void unaLecturaTieneSuLimite();
     void reconexionEscribeOtraCopia();
+    void replayEnST2();
 
 private:
     QTemporaryDir carpeta;
@@ -413,6 +417,16 @@ void TestCarreraDSRouter::reconexionEscribeOtraCopia()
     QCOMPARE(LineasFichero(segunda).size(), 4);
     QCOMPARE(test::readFile(primera), escrita);
     ventana->Reconectar = false;
+}
+
+// The track replay starts with every race, as a race server's start starts it.
+void TestCarreraDSRouter::replayEnST2()
+{
+    TTrackSimulator &pista = ventana->PanelPista->Simulador();
+    pista.LoadFromFile(QStringLiteral(QUENLAP_SAMPLES "/eight.tvs"));
+    QCOMPARE(pista.GetState(), int(TLapSimulator::Stopped));
+    ventana->CarreraDS->Recibir("ST2#1\r\n");
+    QCOMPARE(pista.GetState(), int(TLapSimulator::Running));
 }
 
 QTEST_MAIN(TestCarreraDSRouter)

@@ -401,7 +401,8 @@ void TestCopiaVivo::logQueNoSePuedeEscribir()
     QCOMPARE(vivo.ventana.ListaVueltas->Count(), 3);
     const std::vector<LineaLog> &log = vivo.ventana.PanelLog->Modelo->Lineas();
     QVERIFY(std::any_of(log.begin(), log.end(), [&logs](const LineaLog &linea) {
-        return linea.texto.contains(logs.first());
+        return linea.texto.contains(QStringLiteral("Error de E/S")) &&
+               linea.texto.contains(logs.first());
     }));
 }
 

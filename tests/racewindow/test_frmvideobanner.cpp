@@ -12,7 +12,10 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -313,8 +316,17 @@ private slots:
             return std::nullopt;
         };
         ventana.Setfont1->trigger();
-        QCOMPARE(ofrecida.family(), QStringLiteral("Calibri"));
+        // The family that stands in for "Calibri", which the dialog can show.
+        QCOMPARE(ofrecida.family(), QFontInfo(QFont(QStringLiteral("Calibri"))).family());
+        QCOMPARE(ofrecida.pointSize(), 16);
         QCOMPARE(ventana.Marcador().BannerFont().pointSize(), 16);
+
+        // OK without a change keeps "Calibri" in the settings.
+        ventana.PedirFuente = [](QWidget *, const QFont &actual) -> std::optional<QFont> {
+            return actual;
+        };
+        ventana.Setfont1->trigger();
+        QCOMPARE(ventana.FuenteDialogo().family(), QStringLiteral("Calibri"));
 
         ventana.PedirFuente = [](QWidget *, const QFont &) -> std::optional<QFont> {
             QFont fuente(QStringLiteral("Liberation Serif"));
@@ -348,6 +360,60 @@ private slots:
         QCOMPARE(ventana.pos(), antes + QPoint(30, 20));
         ventana.ImagenMouseMove(QPoint(150, 120), Qt::NoButton);
         QCOMPARE(ventana.pos(), antes + QPoint(30, 20));
+    }
+
+    // First shown centred on its race's main window with the competitors' size, and kept whole
+    // on the screen when it grows.
+    void primeraPosicion_data()
+    {
+        QTest::addColumn<bool>("vertical");
+        QTest::newRow("horizontal") << false;
+        QTest::newRow("vertical") << true;
+    }
+
+    void primeraPosicion()
+    {
+        QFETCH(bool, vertical);
+        const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
+        QWidget principal;
+        principal.setGeometry(pantalla.adjusted(40, 30, -40, -30));
+        principal.show();
+        const auto lista = Coches(4);
+        TFrmVideoBanner ventana(reloj, std::make_unique<VistaListaCoches>(*lista), &principal);
+        if (vertical)
+            ventana.Vertical1->trigger();
+        const QSize vacia = ventana.size();
+        ventana.MuestraLista();
+        // Whole on the screen where it fits, else from its top left corner.
+        const auto enPantalla = [&] {
+            const QRect m = ventana.frameGeometry();
+            const QRect &p = pantalla;
+            return (m.width() > p.width() ? m.left() == p.left()
+                                          : m.left() >= p.left() && m.right() <= p.right()) &&
+                   (m.height() > p.height() ? m.top() == p.top()
+                                            : m.top() >= p.top() && m.bottom() <= p.bottom());
+        };
+        ventana.show();
+        QVERIFY(ventana.size() != vacia);
+        QVERIFY(enPantalla());
+        const QPoint centro = principal.frameGeometry().center();
+        if (ventana.width() < pantalla.width())
+            QVERIFY(qAbs(ventana.frameGeometry().center().x() - centro.x()) <= 1);
+        if (ventana.height() < pantalla.height())
+            QVERIFY(qAbs(ventana.frameGeometry().center().y() - centro.y()) <= 1);
+
+        // Larger letters, or placed at the bottom: still on the screen; larger than the screen,
+        // drawn smaller until it fits, the chosen size kept for the settings.
+        for (int i = 0; i < 6; ++i)
+            ventana.AplicarFuente(1);
+        QVERIFY(enPantalla());
+        QTRY_VERIFY(pantalla.contains(ventana.frameGeometry()));
+        QCOMPARE(ventana.FuenteDialogo().pointSize(), 22);
+        // Drawn smaller before it was ever moved by hand: centred again at that size.
+        if (ventana.Marcador().BannerFont().pointSize() < 22)
+            QVERIFY(qAbs(ventana.frameGeometry().center().x() - centro.x()) <= 1);
+        ventana.ColocarArriba(pantalla.bottom() - 10);
+        QVERIFY(pantalla.contains(ventana.frameGeometry()));
     }
 
     // Hidden, the list is only remembered; shown, the competitors are drawn at once.

@@ -75,6 +75,27 @@ private slots:
         QVERIFY(ventana.G->width() >= 100 && ventana.G->height() >= 100);
     }
 
+    // The chart's menu is the competitors list's PopupMenu1; "&Actualizar" shows on the lap chart
+    // page and draws the chart again.
+    void menuDelGrafico()
+    {
+        TFrmListaVueltas ventana(reloj);
+        ventana.resize(1280, 720);
+        ventana.show();
+        ventana.AbrirFichero(QStringLiteral(QUENLAP_SAMPLES "/sample-race.dat"));
+        QCOMPARE(ventana.G->contextMenuPolicy(), Qt::CustomContextMenu);
+        QVERIFY(ventana.PopupMenu1()->actions().contains(ventana.Actualizar1));
+        for (const int pagina : {0, 2}) {
+            ventana.Paginas->setCurrentIndex(pagina);
+            emit ventana.PopupMenu1()->aboutToShow();
+            QCOMPARE(ventana.Actualizar1->isVisible(), pagina == 2);
+        }
+        QCOMPARE(ventana.Actualizar1->text(), QStringLiteral("&Actualizar"));
+        ventana.G->Grafico().PonerTamano(QSize(120, 120));
+        ventana.Actualizar1->trigger();
+        QCOMPARE(ventana.G->Grafico().Imagen().size(), ventana.G->size());
+    }
+
     void reconstruccion()
     {
         TFrmListaVueltas ventana(reloj);

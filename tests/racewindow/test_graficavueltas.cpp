@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <cmath>
+
 using namespace quenlap;
 
 namespace {
@@ -168,7 +170,8 @@ private slots:
     void recargarMedias()
     {
         Grafica g(2);
-        QCOMPARE(g.coches[0].MarcaMedia.Posicion, 0.0);
+        // Met while the means are shown, a competitor shows its mean line at once.
+        QCOMPARE(g.coches[0].MarcaMedia.Posicion, g.coches[0].Media);
         g.grafica.Mostrartiemposmedios1->setChecked(false);
         g.Cargada();
         QVERIFY(g.grafica.Mostrartiemposmedios1->isChecked());
@@ -258,6 +261,74 @@ private slots:
         QFETCH(int, alto);
         QFETCH(QRect, caja);
         QCOMPARE(CajaLeyenda(campo, n, ancho, alto), caja);
+    }
+
+    // A live DS Router race: the means are reloaded at its start, before any lap; the lanes
+    // met later show their mean lines, and the lines follow the means.
+    void mediasEnVivo()
+    {
+        TListaCoches coches;
+        TGraficaVueltas grafica;
+        grafica.RecargarMedias();
+        TCoche &coche = TCoche::NuevoCoche(coches, 1, QStringLiteral("Pista 1"));
+        grafica.NuevoCorredor(coche);
+        for (int n = 1; n <= 3; ++n) {
+            const double tiempo = (5 + n) * Segundo;
+            coche.Serie.Puntos.append(QPointF(n, tiempo));
+            coche.AgregarVuelta(true, coche.TiempoTotal + tiempo, tiempo);
+            grafica.Actualizar();
+            QCOMPARE(coche.MarcaMedia.Posicion, coche.Media);
+        }
+        QVERIFY(coche.Media > 0);
+        QVERIFY(grafica.XYPlot->item(0)->visible());
+
+        // Taken away by the menu, it stays away as laps arrive.
+        grafica.Mostrartiemposmedios1->trigger();
+        coche.AgregarVuelta(true, coche.TiempoTotal + 5 * Segundo, 5 * Segundo);
+        grafica.Actualizar();
+        QCOMPARE(coche.MarcaMedia.Posicion, 0.0);
+        QVERIFY(!grafica.XYPlot->item(0)->visible());
+    }
+
+    // Each lap number once, at its lap, however many laps.
+    void ejeDeVueltas_data()
+    {
+        QTest::addColumn<int>("vueltas");
+        QTest::newRow("3 laps") << 3;
+        QTest::newRow("12 laps") << 12;
+        QTest::newRow("29 laps") << 29;
+        QTest::newRow("400 laps") << 400;
+    }
+
+    void ejeDeVueltas()
+    {
+        QFETCH(int, vueltas);
+        Grafica g(2, vueltas);
+        g.grafica.Replot();
+        const QCPAxis &eje = *g.grafica.XYPlot->xAxis;
+        const QVector<double> marcas = eje.tickVector();
+        const QVector<QString> textos = eje.tickVectorLabels();
+        QVERIFY(marcas.size() >= 2);
+        for (qsizetype i = 0; i < marcas.size(); ++i) {
+            QCOMPARE(marcas[i], std::round(marcas[i]));
+            QCOMPARE(textos[i], QString::number(qRound(marcas[i])));
+        }
+    }
+
+    // Drawn into a picture without ever being shown, as the command line tool does: every lap's
+    // point is drawn, none skipped as if the plot were a few pixels wide.
+    void dibujadaSinMostrar()
+    {
+        TListaCoches coches;
+        TCoche &coche = TCoche::NuevoCoche(coches, 1, QStringLiteral("Coche 1"));
+        for (int n = 1; n <= 30; ++n)
+            coche.Serie.Puntos.append(QPointF(n, 5 * Segundo));
+        TGraficaVueltas grafica;
+        grafica.NuevoCorredor(coche);
+        grafica.resize(1280, 720);
+        grafica.Replot();
+        (void)grafica.XYPlot->toPixmap(1280, 720);
+        QCOMPARE(grafica.XYPlot->graph(0)->scatterSkip(), 0);
     }
 
     void restablecerConDobleClic()

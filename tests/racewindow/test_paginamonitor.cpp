@@ -10,8 +10,11 @@
 #include "racewindow/uiseams.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -204,6 +207,30 @@ private slots:
         QCOMPARE(pagina->parentWidget(), ventana.TabMonitor);
         pagina->PantallaCompleta(true);
         // A window that goes away while its page is full screen takes the page with it.
+    }
+
+    // In the main frame's window area F11 works every time, not only the first: back from full
+    // screen the page keeps the keyboard of its window.
+    void f11CadaVez()
+    {
+        QMdiArea area;
+        area.resize(900, 600);
+        auto *ventana = new TFrmListaVueltas(reloj);
+        area.addSubWindow(ventana)->showMaximized();
+        ventana->Paginas->setCurrentIndex(3);
+        area.show();
+        area.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&area));
+        TPaginaMonitor *pagina = ventana->Monitor;
+        QTest::mouseClick(pagina->imageClasificacion, Qt::LeftButton);
+        for (int vez = 1; vez <= 2; ++vez) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
+            QVERIFY2(pagina->EnPantallaCompleta(), qPrintable(QString::number(vez)));
+            QVERIFY(QTest::qWaitForWindowActive(pagina));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
+            QVERIFY(!pagina->EnPantallaCompleta());
+            QVERIFY(QTest::qWaitForWindowActive(&area));
+        }
     }
 
 private:

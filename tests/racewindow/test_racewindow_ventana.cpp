@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableView>
@@ -166,6 +167,19 @@ private slots:
         for (const int columna : {0, 3, 9})
             QVERIFY(ventana.LVCoches->isColumnHidden(columna));
         QVERIFY(!ventana.LVCoches->isColumnHidden(10));
+
+        // Shown, the visible columns follow one another: a hidden one leaves no empty space.
+        ventana.resize(1280, 720);
+        ventana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+        const QHeaderView &cabecera = *ventana.LVCoches->horizontalHeader();
+        int siguiente = 0;
+        for (int columna = 0; columna < cabecera.count(); ++columna) {
+            if (cabecera.isSectionHidden(columna))
+                continue;
+            QCOMPARE(cabecera.sectionPosition(columna), siguiente);
+            siguiente += cabecera.sectionSize(columna);
+        }
     }
 
 private:

@@ -9,6 +9,7 @@
 #include "replay/tracksimulator.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -202,6 +203,49 @@ private slots:
         QCOMPARE(escena.sim.Source, bueno.ruta);
         QCOMPARE(escena.sim.Wide, 2000.0);
         QCOMPARE(escena.sim.Path->Count(), 5);
+    }
+
+    // A bitmap cut short is refused with the reason, never drawn with what memory held; a
+    // picture named in the Windows code page is found under its name on this system.
+    void imagenesDelArchivo_data()
+    {
+        QTest::addColumn<QByteArray>("nombreEnArchivo");
+        QTest::addColumn<QString>("nombreEnDisco");
+        QTest::addColumn<int>("cortarA");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("whole bitmap")
+            << QByteArray("pista.bmp") << QStringLiteral("pista.bmp") << 0 << QString();
+        QTest::newRow("bitmap cut short") << QByteArray("pista.bmp") << QStringLiteral("pista.bmp")
+                                          << 1000 << QStringLiteral("the picture is incomplete");
+        QTest::newRow("Windows-1252 name")
+            << QByteArray("pista_\xF1.bmp") << QString::fromUtf8("pista_ñ.bmp") << 0 << QString();
+    }
+
+    void imagenesDelArchivo()
+    {
+        QFETCH(QByteArray, nombreEnArchivo);
+        QFETCH(QString, nombreEnDisco);
+        QFETCH(int, cortarA);
+        QFETCH(QString, error);
+        ArchivoEnDisco archivo;
+        QByteArray bmp = Bmp(Imagen(200, 100));
+        if (cortarA > 0)
+            bmp.truncate(cortarA);
+        QFile imagen(archivo.carpeta.filePath(nombreEnDisco));
+        QVERIFY(imagen.open(QIODevice::WriteOnly));
+        imagen.write(bmp);
+        imagen.close();
+        archivo.Escribir(EscribirArchivoPista(nombreEnArchivo, 2000, 1000, Cuadrado()));
+        Escena escena;
+        const QString mensaje = MensajeDe([&] { escena.sim.LoadFromFile(archivo.ruta); });
+        if (error.isEmpty()) {
+            QCOMPARE(mensaje, QString());
+            QCOMPARE(escena.sim.ImgW, 200);
+        } else {
+            QCOMPARE(
+                mensaje,
+                QStringLiteral("Cannot load the picture %1: %2").arg(imagen.fileName(), error));
+        }
     }
 
     void ficheroQueNoExiste()

@@ -452,7 +452,7 @@ void TestFrmSAPI5::languageChangeRetranslatesCaptions()
     QCOMPARE(ui.ChkPistas.at(2)->text(), QStringLiteral("Lane &3"));
     QCOMPARE(ui.BtnOir->text(), QStringLiteral("&Listen"));
     QCOMPARE(ui.ChkLeerTodasUnPiloto->text(),
-             QStringLiteral("Read &all when only one car is on the track"));
+             QStringLiteral("Announce &all laps when only one car is on the track"));
     // What the user typed is kept.
     QCOMPARE(ui.ELlamadaRecogecoches->text(), QStringLiteral("Recoger: %s"));
     // The test sentence is the form's own, so it follows the language.

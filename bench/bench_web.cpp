@@ -188,7 +188,10 @@ int main(int argc, char *argv[])
     std::printf("race window, cost per lap: server off %.1f us\n", sinServidor);
     const double ninguna = medir(segundos).costeMedioUs;
     std::printf("  0 pages: %.1f us (x%.2f)\n", ninguna, ninguna / sinServidor);
-    for (const int n : {100, paginas}) {
+    for (const int n : {std::min(100, paginas), paginas}) {
+        // The pages join before the race starts, as they would at the track.
+        ventana.TarvelEstado(QStringLiteral("Banco"), LineasCorredores(), {});
+        ventana.TarvelInicio(QStringLiteral("Banco"), 0);
         QProcess hijo;
         const QString salida = ajustes.filePath(QStringLiteral("llegadas-%1").arg(n));
         hijo.start(QCoreApplication::applicationFilePath(),
@@ -200,7 +203,9 @@ int main(int argc, char *argv[])
         while (servidor.EnVivo() < n && espera.elapsed() < 60000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         if (servidor.EnVivo() < n)
-            std::printf("  (only %d of %d pages connected)\n", servidor.EnVivo(), n);
+            std::printf("  (only %d of %d pages connected; %d clients, child %d, %lld ms)\n",
+                        servidor.EnVivo(), n, servidor.Clientes(), int(hijo.state()),
+                        espera.elapsed());
         const int primera = ventana.ListaVueltas->Count();
         const Medida m = medir(segundos);
         // The last laps arrive.

@@ -189,6 +189,11 @@ int main(int argc, char *argv[])
     const double ninguna = medir(segundos).costeMedioUs;
     std::printf("  0 pages: %.1f us (x%.2f)\n", ninguna, ninguna / sinServidor);
     for (const int n : {std::min(100, paginas), paginas}) {
+        // The previous pages are gone before the next ones come.
+        QElapsedTimer vaciar;
+        vaciar.start();
+        while (servidor.Clientes() > 0 && vaciar.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         // The pages join before the race starts, as they would at the track.
         ventana.TarvelEstado(QStringLiteral("Banco"), LineasCorredores(), {});
         ventana.TarvelInicio(QStringLiteral("Banco"), 0);

@@ -456,6 +456,14 @@
         <source>&amp;Banner</source>
         <translation>&amp;Banner</translation>
     </message>
+    <message>
+        <source>No se pudo abrir el servidor web en el puerto %1: %2</source>
+        <translation>Webový server se nepodařilo otevřít na portu %1: %2</translation>
+    </message>
+    <message>
+        <source>Servidor web ...</source>
+        <translation>Webový server ...</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmSAPI5</name>
@@ -514,6 +522,41 @@
     <message>
         <source>En un lugar de la mancha, de cuyo nombre no quiero acordarme.</source>
         <translation>V jedné vesnici kraje Manchy, na jejíž jméno si nechci vzpomenout.</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmServidorWeb</name>
+    <message>
+        <source>Servidor web</source>
+        <translation>Webový server</translation>
+    </message>
+    <message>
+        <source>Servidor web activo</source>
+        <translation>Webový server zapnut</translation>
+    </message>
+    <message>
+        <source>Puerto</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Acceso</source>
+        <translation>Přístup</translation>
+    </message>
+    <message>
+        <source>Solo este equipo</source>
+        <translation>Jen tento počítač</translation>
+    </message>
+    <message>
+        <source>Red local</source>
+        <translation>Místní síť</translation>
+    </message>
+    <message>
+        <source>Retraso (segundos)</source>
+        <translation>Zpoždění (sekundy)</translation>
+    </message>
+    <message>
+        <source>Servidor web parado</source>
+        <translation>Webový server je zastaven</translation>
     </message>
 </context>
 <context>

@@ -456,6 +456,14 @@
         <source>&amp;Banner</source>
         <translation>&amp;Banner</translation>
     </message>
+    <message>
+        <source>No se pudo abrir el servidor web en el puerto %1: %2</source>
+        <translation>Der Webserver konnte auf Port %1 nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Servidor web ...</source>
+        <translation>Webserver ...</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmSAPI5</name>
@@ -514,6 +522,41 @@
     <message>
         <source>En un lugar de la mancha, de cuyo nombre no quiero acordarme.</source>
         <translation>An einem Orte der Mancha, an dessen Namen ich mich nicht erinnern will.</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmServidorWeb</name>
+    <message>
+        <source>Servidor web</source>
+        <translation>Webserver</translation>
+    </message>
+    <message>
+        <source>Servidor web activo</source>
+        <translation>Webserver aktiv</translation>
+    </message>
+    <message>
+        <source>Puerto</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Acceso</source>
+        <translation>Zugriff</translation>
+    </message>
+    <message>
+        <source>Solo este equipo</source>
+        <translation>Nur dieser Computer</translation>
+    </message>
+    <message>
+        <source>Red local</source>
+        <translation>Lokales Netzwerk</translation>
+    </message>
+    <message>
+        <source>Retraso (segundos)</source>
+        <translation>Verzögerung (Sekunden)</translation>
+    </message>
+    <message>
+        <source>Servidor web parado</source>
+        <translation>Webserver angehalten</translation>
     </message>
 </context>
 <context>

@@ -464,6 +464,14 @@
         <source>&amp;Banner</source>
         <translation>&amp;Banner</translation>
     </message>
+    <message>
+        <source>No se pudo abrir el servidor web en el puerto %1: %2</source>
+        <translation>The web server could not be opened on port %1: %2</translation>
+    </message>
+    <message>
+        <source>Servidor web ...</source>
+        <translation>Web server ...</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmSAPI5</name>
@@ -522,6 +530,41 @@
     <message>
         <source>En un lugar de la mancha, de cuyo nombre no quiero acordarme.</source>
         <translation>In a village of La Mancha, the name of which I have no desire to call to mind.</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmServidorWeb</name>
+    <message>
+        <source>Servidor web</source>
+        <translation>Web server</translation>
+    </message>
+    <message>
+        <source>Servidor web activo</source>
+        <translation>Web server on</translation>
+    </message>
+    <message>
+        <source>Puerto</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Acceso</source>
+        <translation>Access</translation>
+    </message>
+    <message>
+        <source>Solo este equipo</source>
+        <translation>This computer only</translation>
+    </message>
+    <message>
+        <source>Red local</source>
+        <translation>Local network</translation>
+    </message>
+    <message>
+        <source>Retraso (segundos)</source>
+        <translation>Delay (seconds)</translation>
+    </message>
+    <message>
+        <source>Servidor web parado</source>
+        <translation>Web server stopped</translation>
     </message>
 </context>
 <context>

@@ -456,6 +456,14 @@
         <source>&amp;Banner</source>
         <translation>&amp;Bandeau</translation>
     </message>
+    <message>
+        <source>No se pudo abrir el servidor web en el puerto %1: %2</source>
+        <translation>Impossible d&apos;ouvrir le serveur web sur le port %1 : %2</translation>
+    </message>
+    <message>
+        <source>Servidor web ...</source>
+        <translation>Serveur web ...</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmSAPI5</name>
@@ -514,6 +522,41 @@
     <message>
         <source>En un lugar de la mancha, de cuyo nombre no quiero acordarme.</source>
         <translation>Dans un village de la Manche, dont je ne veux pas me rappeler le nom.</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmServidorWeb</name>
+    <message>
+        <source>Servidor web</source>
+        <translation>Serveur web</translation>
+    </message>
+    <message>
+        <source>Servidor web activo</source>
+        <translation>Serveur web actif</translation>
+    </message>
+    <message>
+        <source>Puerto</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Acceso</source>
+        <translation>Accès</translation>
+    </message>
+    <message>
+        <source>Solo este equipo</source>
+        <translation>Cet ordinateur uniquement</translation>
+    </message>
+    <message>
+        <source>Red local</source>
+        <translation>Réseau local</translation>
+    </message>
+    <message>
+        <source>Retraso (segundos)</source>
+        <translation>Retard (secondes)</translation>
+    </message>
+    <message>
+        <source>Servidor web parado</source>
+        <translation>Serveur web arrêté</translation>
     </message>
 </context>
 <context>

@@ -456,6 +456,14 @@
         <source>&amp;Banner</source>
         <translation>&amp;Banner</translation>
     </message>
+    <message>
+        <source>No se pudo abrir el servidor web en el puerto %1: %2</source>
+        <translation>Impossibile aprire il server web sulla porta %1: %2</translation>
+    </message>
+    <message>
+        <source>Servidor web ...</source>
+        <translation>Server web ...</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmSAPI5</name>
@@ -514,6 +522,41 @@
     <message>
         <source>En un lugar de la mancha, de cuyo nombre no quiero acordarme.</source>
         <translation>In un paese della Mancia, di cui non voglio ricordarmi il nome.</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmServidorWeb</name>
+    <message>
+        <source>Servidor web</source>
+        <translation>Server web</translation>
+    </message>
+    <message>
+        <source>Servidor web activo</source>
+        <translation>Server web attivo</translation>
+    </message>
+    <message>
+        <source>Puerto</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Acceso</source>
+        <translation>Accesso</translation>
+    </message>
+    <message>
+        <source>Solo este equipo</source>
+        <translation>Solo questo computer</translation>
+    </message>
+    <message>
+        <source>Red local</source>
+        <translation>Rete locale</translation>
+    </message>
+    <message>
+        <source>Retraso (segundos)</source>
+        <translation>Ritardo (secondi)</translation>
+    </message>
+    <message>
+        <source>Servidor web parado</source>
+        <translation>Server web fermo</translation>
     </message>
 </context>
 <context>

@@ -456,6 +456,14 @@
         <source>&amp;Banner</source>
         <translation>&amp;Banner</translation>
     </message>
+    <message>
+        <source>No se pudo abrir el servidor web en el puerto %1: %2</source>
+        <translation>De webserver kon niet worden geopend op poort %1: %2</translation>
+    </message>
+    <message>
+        <source>Servidor web ...</source>
+        <translation>Webserver ...</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmSAPI5</name>
@@ -514,6 +522,41 @@
     <message>
         <source>En un lugar de la mancha, de cuyo nombre no quiero acordarme.</source>
         <translation>Op een plaats in La Mancha, waarvan ik me de naam niet wil herinneren.</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmServidorWeb</name>
+    <message>
+        <source>Servidor web</source>
+        <translation>Webserver</translation>
+    </message>
+    <message>
+        <source>Servidor web activo</source>
+        <translation>Webserver actief</translation>
+    </message>
+    <message>
+        <source>Puerto</source>
+        <translation>Poort</translation>
+    </message>
+    <message>
+        <source>Acceso</source>
+        <translation>Toegang</translation>
+    </message>
+    <message>
+        <source>Solo este equipo</source>
+        <translation>Alleen deze computer</translation>
+    </message>
+    <message>
+        <source>Red local</source>
+        <translation>Lokaal netwerk</translation>
+    </message>
+    <message>
+        <source>Retraso (segundos)</source>
+        <translation>Vertraging (seconden)</translation>
+    </message>
+    <message>
+        <source>Servidor web parado</source>
+        <translation>Webserver gestopt</translation>
     </message>
 </context>
 <context>

@@ -456,6 +456,14 @@
         <source>&amp;Banner</source>
         <translation>&amp;Banner</translation>
     </message>
+    <message>
+        <source>No se pudo abrir el servidor web en el puerto %1: %2</source>
+        <translation>Não foi possível abrir o servidor web na porta %1: %2</translation>
+    </message>
+    <message>
+        <source>Servidor web ...</source>
+        <translation>Servidor web ...</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmSAPI5</name>
@@ -514,6 +522,41 @@
     <message>
         <source>En un lugar de la mancha, de cuyo nombre no quiero acordarme.</source>
         <translation>Num lugar da Mancha, de cujo nome não quero lembrar-me.</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmServidorWeb</name>
+    <message>
+        <source>Servidor web</source>
+        <translation>Servidor web</translation>
+    </message>
+    <message>
+        <source>Servidor web activo</source>
+        <translation>Servidor web ativo</translation>
+    </message>
+    <message>
+        <source>Puerto</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Acceso</source>
+        <translation>Acesso</translation>
+    </message>
+    <message>
+        <source>Solo este equipo</source>
+        <translation>Apenas este computador</translation>
+    </message>
+    <message>
+        <source>Red local</source>
+        <translation>Rede local</translation>
+    </message>
+    <message>
+        <source>Retraso (segundos)</source>
+        <translation>Atraso (segundos)</translation>
+    </message>
+    <message>
+        <source>Servidor web parado</source>
+        <translation>Servidor web parado</translation>
     </message>
 </context>
 <context>

@@ -456,6 +456,14 @@
         <source>&amp;Banner</source>
         <translation>&amp;Banner</translation>
     </message>
+    <message>
+        <source>No se pudo abrir el servidor web en el puerto %1: %2</source>
+        <translation>Webbservern kunde inte öppnas på port %1: %2</translation>
+    </message>
+    <message>
+        <source>Servidor web ...</source>
+        <translation>Webbserver ...</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmSAPI5</name>
@@ -514,6 +522,41 @@
     <message>
         <source>En un lugar de la mancha, de cuyo nombre no quiero acordarme.</source>
         <translation>I en by i La Mancha, vars namn jag inte vill minnas.</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmServidorWeb</name>
+    <message>
+        <source>Servidor web</source>
+        <translation>Webbserver</translation>
+    </message>
+    <message>
+        <source>Servidor web activo</source>
+        <translation>Webbservern på</translation>
+    </message>
+    <message>
+        <source>Puerto</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Acceso</source>
+        <translation>Åtkomst</translation>
+    </message>
+    <message>
+        <source>Solo este equipo</source>
+        <translation>Endast den här datorn</translation>
+    </message>
+    <message>
+        <source>Red local</source>
+        <translation>Lokalt nätverk</translation>
+    </message>
+    <message>
+        <source>Retraso (segundos)</source>
+        <translation>Fördröjning (sekunder)</translation>
+    </message>
+    <message>
+        <source>Servidor web parado</source>
+        <translation>Webbservern är stoppad</translation>
     </message>
 </context>
 <context>

@@ -456,6 +456,14 @@
         <source>&amp;Banner</source>
         <translation>横幅(&amp;B)</translation>
     </message>
+    <message>
+        <source>No se pudo abrir el servidor web en el puerto %1: %2</source>
+        <translation>无法在端口 %1 上打开网页服务器：%2</translation>
+    </message>
+    <message>
+        <source>Servidor web ...</source>
+        <translation>网页服务器 ...</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmSAPI5</name>
@@ -514,6 +522,41 @@
     <message>
         <source>En un lugar de la mancha, de cuyo nombre no quiero acordarme.</source>
         <translation>在拉·曼却的一个村上，村名我不想提了。</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmServidorWeb</name>
+    <message>
+        <source>Servidor web</source>
+        <translation>网页服务器</translation>
+    </message>
+    <message>
+        <source>Servidor web activo</source>
+        <translation>网页服务器已开启</translation>
+    </message>
+    <message>
+        <source>Puerto</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Acceso</source>
+        <translation>访问</translation>
+    </message>
+    <message>
+        <source>Solo este equipo</source>
+        <translation>仅本机</translation>
+    </message>
+    <message>
+        <source>Red local</source>
+        <translation>局域网</translation>
+    </message>
+    <message>
+        <source>Retraso (segundos)</source>
+        <translation>延迟（秒）</translation>
+    </message>
+    <message>
+        <source>Servidor web parado</source>
+        <translation>网页服务器已停止</translation>
     </message>
 </context>
 <context>

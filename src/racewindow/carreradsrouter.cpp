@@ -2,6 +2,7 @@
 
 #include "base/global.h"
 #include "base/racetime.h"
+#include "displays/eventoscarrera.h"
 #include "model/coche.h"
 #include "model/listacoches.h"
 #include "model/listavueltas.h"
@@ -150,6 +151,7 @@ void TCarreraDSRouter::ReiniciarDSRouter()
     ventana.FijarReferencia(false, 0);
     ventana.GridVueltas->hide();
     ventana.GraficaVueltas->RecargarMedias();
+    ventana.Avisar(&EventosCarrera::Instantanea);
 }
 
 TCoche &TCarreraDSRouter::CocheDeCarril(int carril)
@@ -202,6 +204,7 @@ void TCarreraDSRouter::VueltaDSRouter()
     ventana.CalcularClasificacion();
     ventana.AnadirVuelta(vuelta, true);
     ventana.ModeloCoches().PonerImagen(&coche);
+    ventana.AvisarVuelta(vuelta);
 
     // The first crossing only starts the competitor's race.
     if (n != 1)

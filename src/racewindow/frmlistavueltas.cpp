@@ -9,6 +9,8 @@
 #include "base/racetime.h"
 #include "base/textoerror.h"
 #include "displays/colorqt.h"
+#include "displays/eventoscarrera.h"
+#include "displays/relojcarrera.h"
 #include "displays/videobanner.h"
 #include "model/clasificacion.h"
 #include "model/coche.h"
@@ -19,6 +21,7 @@
 #include "net/clientsocket.h"
 #include "net/dsrouter.h"
 #include "racewindow/carreradsrouter.h"
+#include "racewindow/carreraventana.h"
 #include "racewindow/frmvideobanner.h"
 #include "racewindow/graficavueltas.h"
 #include "racewindow/informeventana.h"
@@ -26,7 +29,6 @@
 #include "racewindow/paginalog.h"
 #include "racewindow/paginamonitor.h"
 #include "racewindow/panelpista.h"
-#include "racewindow/relojcarrera.h"
 #include "racewindow/uiseams.h"
 #include "racewindow/vistaventana.h"
 
@@ -123,6 +125,12 @@ TFrmListaVueltas::TFrmListaVueltas(const Clock &clock, QWidget *parent)
 
 TFrmListaVueltas::~TFrmListaVueltas()
 {
+    // Pages and publishers hear the race end while it can still be read.
+    if (oyente) {
+        estadoCarrera = EstadoCarrera::Terminada;
+        ErrorReporter::guard([this] { oyente->Cerrada(*carrera); });
+        oyente = nullptr;
+    }
     // Nothing of the sources may reach a window that is going away.
     Cerrando = true;
     TimerConexion->stop();
@@ -394,6 +402,8 @@ void TFrmListaVueltas::AbrirFichero(const QString &Fichero)
     if (GridVueltas)
         GridVueltas->show();
     PanelLog->CargarLog(Fichero);
+    estadoCarrera = EstadoCarrera::Terminada;
+    Avisar(&EventosCarrera::Instantanea);
 }
 
 void TFrmListaVueltas::ConectarTarvel(const QString &Servidor, int Puerto,
@@ -450,6 +460,35 @@ void TFrmListaVueltas::PonerUrlPista(const QByteArray &Url)
     PanelPista->PonerUrlPista(Url);
 }
 
+void TFrmListaVueltas::Publicar(EventosCarrera &oyente_)
+{
+    if (oyente)
+        return;
+    oyente = &oyente_;
+    carrera = std::make_unique<CarreraVentana>(*this);
+    Avisar(&EventosCarrera::Abierta);
+}
+
+void TFrmListaVueltas::Avisar(void (EventosCarrera::*evento)(const CarreraAbierta &))
+{
+    if (oyente)
+        (oyente->*evento)(*carrera);
+}
+
+void TFrmListaVueltas::AvisarVuelta(const TVueltaCorredor &vuelta)
+{
+    if (oyente)
+        oyente->Vuelta(*carrera, vuelta);
+}
+
+void TFrmListaVueltas::PonerEstadoCarrera(EstadoCarrera estado)
+{
+    if (estado == estadoCarrera)
+        return;
+    estadoCarrera = estado;
+    Avisar(&EventosCarrera::Estado);
+}
+
 void TFrmListaVueltas::MostrarPista(bool Visible)
 {
     PanelTrack->setVisible(Visible);
@@ -486,6 +525,7 @@ void TFrmListaVueltas::MostrarPausa(bool EnMarcha)
         Monitor->PonerEstado(BmpCronoVerde, BmpVueltasVerde);
         Reloj->stop();
     }
+    PonerEstadoCarrera(EnMarcha ? EstadoCarrera::EnMarcha : EstadoCarrera::Pausada);
 }
 
 void TFrmListaVueltas::MostrarParada()
@@ -495,12 +535,15 @@ void TFrmListaVueltas::MostrarParada()
     Reloj->stop();
     Banner->Marcador().DrawStoppedClock();
     GuardarCopia();
+    PonerEstadoCarrera(EstadoCarrera::Terminada);
 }
 
 void TFrmListaVueltas::MostrarDesconectado()
 {
     MostrarParada();
     PonerTitulo(Titulo::Desconectado);
+    if (Reconectar && !Cerrando)
+        PonerEstadoCarrera(EstadoCarrera::Reconectando);
 }
 
 void TFrmListaVueltas::RelojTimer()
@@ -562,6 +605,8 @@ void TFrmListaVueltas::FuenteConectada()
     equipoAvisado.clear();
     EstadoConexion->clear();
     EstadoConexion->setToolTip(QString());
+    // Connected, nothing told yet: the source's next messages say how the race stands.
+    PonerEstadoCarrera(EstadoCarrera::Esperando);
 }
 
 void TFrmListaVueltas::AvisoFuente(const QString &mensaje)

@@ -4,6 +4,7 @@
 #include "base/global.h"
 #include "base/inifile.h"
 #include "base/racetime.h"
+#include "displays/eventoscarrera.h"
 #include "displays/videobanner.h"
 #include "model/clasificacion.h"
 #include "model/coche.h"
@@ -237,6 +238,7 @@ void TFrmListaVueltas::TarvelEstado(const QString &carrera, const QStringList &c
         if (tablas->modeloCoches->Fila(*coche) >= 0)
             PanelPista->PonerVuelta(*coche);
     }
+    Avisar(&EventosCarrera::Instantanea);
 }
 
 void TFrmListaVueltas::SeguirCopia(const QStringList &anteriores)
@@ -277,6 +279,7 @@ void TFrmListaVueltas::TarvelVuelta(const QString &v)
         RegistrarVuelta(vuelta);
         AnadirVuelta(vuelta, true);
         CalcularClasificacion();
+        AvisarVuelta(vuelta);
         if (!coche)
             return;
         tablas->modeloCoches->PonerImagen(coche);
@@ -308,6 +311,7 @@ void TFrmListaVueltas::TarvelCrono(const QString &crono)
         return;
     }
     InicioCarrera = DateTimeToDias(clock().now()) - MsToDias(double(ms));
+    Avisar(&EventosCarrera::Reloj);
 }
 
 void TFrmListaVueltas::TarvelTTS(const QString &texto, bool purga)
@@ -334,6 +338,7 @@ void TFrmListaVueltas::TarvelFinCoche(int coche)
     if (TCoche *encontrado = TCoche::BuscarCoche(*Coches, coche)) {
         encontrado->EnEspera = true;
         CalcularClasificacion();
+        Avisar(&EventosCarrera::Clasificacion);
     }
 }
 
@@ -344,6 +349,7 @@ void TFrmListaVueltas::TarvelDuracion(int tipo, double duracion)
         VueltasCarrera = int(Trunc(duracion));
     else
         DuracionCarrera = duracion;
+    Avisar(&EventosCarrera::Reloj);
 }
 
 void TFrmListaVueltas::TarvelDescartarPrimeraVuelta(bool descartar)
@@ -379,6 +385,7 @@ void TFrmListaVueltas::EmpezarCarrera(const QString &Nombre, int Clasificacion_)
     tablas->modeloCoches->ActualizarTodas();
     // The replay starts with every race, from a race server or a DS Router.
     PanelPista->EmpezarCarrera();
+    Avisar(&EventosCarrera::Inicio);
 }
 
 void TFrmListaVueltas::NuevaCopia(const QDateTime &inicio)

@@ -55,7 +55,8 @@ public:
     qint64 dropped() const { return droppedCount.load(); }
 
 private:
-    void configure(const BrokerAddress &address);
+    mosquitto *newHandle();
+    void configure(mosquitto *handle);
     void run(std::stop_token stop);
     int attempt(const std::stop_token &stop);
     void sayGoodbye();
@@ -69,9 +70,12 @@ private:
     static void onPublish(mosquitto *, void *self, int messageId);
 
     MqttClient &owner;
+    BrokerAddress address;
     QByteArray host;
-    int port;
     RetryPauses pauses;
+    // A new one for every connection: what the library still held for the last connection (a
+    // state it had not delivered) must never reach the broker after the current state.
+    // Replaced by the network thread under lock while not connected.
     mosquitto *handle = nullptr;
 
     std::mutex lock;
@@ -91,18 +95,10 @@ private:
 };
 
 MqttClient::Worker::Worker(MqttClient &owner, const BrokerAddress &address, RetryPauses pauses)
-    : owner(owner), host(address.host.toUtf8()), port(address.port), pauses(pauses)
+    : owner(owner), address(address), host(address.host.toUtf8()), pauses(pauses)
 {
     initialiseLibrary();
-    handle = mosquitto_new(nullptr, true, this);
-    if (!handle)
-        throw Error(libraryError(MOSQ_ERR_NOMEM));
-    try {
-        configure(address);
-    } catch (...) {
-        mosquitto_destroy(handle);
-        throw;
-    }
+    handle = newHandle();
     thread = std::jthread([this](std::stop_token stop) { run(stop); });
 }
 
@@ -112,10 +108,25 @@ MqttClient::Worker::~Worker()
     sleeper.notify_all();
     if (thread.joinable())
         thread.join();
-    mosquitto_destroy(handle);
+    if (handle)
+        mosquitto_destroy(handle);
 }
 
-void MqttClient::Worker::configure(const BrokerAddress &address)
+mosquitto *MqttClient::Worker::newHandle()
+{
+    mosquitto *made = mosquitto_new(nullptr, true, this);
+    if (!made)
+        throw Error(libraryError(MOSQ_ERR_NOMEM));
+    try {
+        configure(made);
+    } catch (...) {
+        mosquitto_destroy(made);
+        throw;
+    }
+    return made;
+}
+
+void MqttClient::Worker::configure(mosquitto *handle)
 {
     mosquitto_threaded_set(handle, true);
     mosquitto_int_option(handle, MOSQ_OPT_TCP_NODELAY, 1);
@@ -155,6 +166,8 @@ void MqttClient::Worker::run(std::stop_token stop)
             std::lock_guard guard(lock);
             wasReached = reached;
             connected = false;
+            mosquitto_destroy(handle);
+            handle = nullptr;
         }
         if (stop.stop_requested())
             break;
@@ -176,7 +189,19 @@ void MqttClient::Worker::run(std::stop_token stop)
 // One connection from its start to its loss; returns the library's reason for the loss.
 int MqttClient::Worker::attempt(const std::stop_token &stop)
 {
-    int code = mosquitto_connect_async(handle, host.constData(), port, KeepAliveSeconds);
+    if (!handle) {
+        mosquitto *made = nullptr;
+        try {
+            made = newHandle();
+        } catch (const Error &e) {
+            std::lock_guard guard(lock);
+            refusal = e.message();
+            return MOSQ_ERR_INVAL;
+        }
+        std::lock_guard guard(lock);
+        handle = made;
+    }
+    int code = mosquitto_connect_async(handle, host.constData(), address.port, KeepAliveSeconds);
     while (code == MOSQ_ERR_SUCCESS && !stop.stop_requested()) {
         code = mosquitto_loop(handle, LoopTimeoutMs, 1);
         if (code == MOSQ_ERR_SUCCESS) {

@@ -2,6 +2,7 @@
 
 #include "testsupport.h"
 
+#include <QFile>
 #include <QHostAddress>
 #include <QJsonDocument>
 #include <QTcpSocket>
@@ -18,14 +19,39 @@ bool accepts(quint16 port)
     return socket.waitForConnected(200);
 }
 
+// A self-signed certificate for 127.0.0.1, which is also the authority a client trusts.
+bool makeCertificate(const QString &folder)
+{
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
+                   QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                   QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
+                   QStringLiteral("-keyout"), folder + QStringLiteral("/key.pem"),
+                   QStringLiteral("-out"), folder + QStringLiteral("/cert.pem")});
+    if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
+        return false;
+    // Started by root, mosquitto reads them as its own unprivileged user.
+    const auto readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    return QFile::setPermissions(folder, readable | QFile::WriteOwner | QFile::ExeOwner |
+                                             QFile::ExeGroup | QFile::ExeOther) &&
+           QFile::setPermissions(folder + QStringLiteral("/key.pem"), readable) &&
+           QFile::setPermissions(folder + QStringLiteral("/cert.pem"), readable);
+}
+
 } // namespace
 
-MosquittoBroker::MosquittoBroker()
+MosquittoBroker::MosquittoBroker(bool tls)
 {
     tcpPort = freeLoopbackPort();
     do
         wsPort = freeLoopbackPort();
     while (wsPort == tcpPort);
+    if (tls)
+        do
+            tlsPort = freeLoopbackPort();
+        while (tlsPort == tcpPort || tlsPort == wsPort);
     const QByteArray config = "persistence false\n"
                               "allow_anonymous true\n"
                               "log_dest stderr\n"
@@ -36,7 +62,12 @@ MosquittoBroker::MosquittoBroker()
                               QByteArray::number(wsPort) +
                               " 127.0.0.1\n"
                               "protocol websockets\n";
-    writeFile(folder.filePath(QStringLiteral("mosquitto.conf")), config);
+    QByteArray tlsListener;
+    if (tls && makeCertificate(folder.path()))
+        tlsListener = "listener " + QByteArray::number(tlsPort) + " 127.0.0.1\ncertfile " +
+                      folder.filePath(QStringLiteral("cert.pem")).toUtf8() + "\nkeyfile " +
+                      folder.filePath(QStringLiteral("key.pem")).toUtf8() + "\n";
+    writeFile(folder.filePath(QStringLiteral("mosquitto.conf")), config + tlsListener);
 }
 
 MosquittoBroker::~MosquittoBroker()
@@ -75,6 +106,13 @@ QString MosquittoBroker::webSocketUrl() const
     return QStringLiteral("ws://127.0.0.1:%1/mqtt").arg(wsPort);
 }
 
+QString MosquittoBroker::tlsUrl(const QString &prefix) const
+{
+    return QStringLiteral("mqtts://127.0.0.1:%1/%2?cafile=%3")
+        .arg(tlsPort)
+        .arg(prefix, folder.filePath(QStringLiteral("cert.pem")));
+}
+
 QByteArray MosquittoBroker::log()
 {
     if (process.isOpen())
@@ -110,7 +148,8 @@ void MqttSubscriber::readOutput()
         else if (line.contains(QStringLiteral("topic")))
             received.append({line.value(QStringLiteral("topic")).toString(),
                              line.value(QStringLiteral("payload")).toString().toUtf8(),
-                             line.value(QStringLiteral("retain")).toBool()});
+                             line.value(QStringLiteral("retain")).toBool(),
+                             qint64(line.value(QStringLiteral("at")).toDouble())});
     }
 }
 

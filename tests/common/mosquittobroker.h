@@ -12,12 +12,13 @@
 
 namespace quenlap::test {
 
-// A real mosquitto on two free loopback ports: MQTT over TCP and MQTT over WebSockets (path
-// "/mqtt" as browsers' clients ask for). Nothing persists, so a killed broker comes back empty.
+// A real mosquitto on free loopback ports: MQTT over TCP and MQTT over WebSockets (path "/mqtt" as
+// browsers' clients ask for), and on request MQTT over TLS with a certificate of its own for
+// 127.0.0.1. Nothing persists, so a killed broker comes back empty.
 class MosquittoBroker
 {
 public:
-    MosquittoBroker();
+    explicit MosquittoBroker(bool tls = false);
     ~MosquittoBroker();
     MosquittoBroker(const MosquittoBroker &) = delete;
     MosquittoBroker &operator=(const MosquittoBroker &) = delete;
@@ -32,6 +33,8 @@ public:
     // "mqtt://127.0.0.1:PORT/prefix".
     QString url(const QString &prefix) const;
     QString webSocketUrl() const;
+    // "mqtts://127.0.0.1:PORT/prefix?cafile=..." trusting the broker's own certificate.
+    QString tlsUrl(const QString &prefix) const;
     // What the broker said, for a failing test's message.
     QByteArray log();
 
@@ -39,6 +42,7 @@ private:
     QTemporaryDir folder;
     quint16 tcpPort = 0;
     quint16 wsPort = 0;
+    quint16 tlsPort = 0;
     QProcess process;
     QByteArray said;
 };
@@ -53,6 +57,8 @@ public:
         QString topic;
         QByteArray payload;
         bool retained = false;
+        // When it arrived, in microseconds of the system's real-time clock.
+        qint64 atUs = 0;
     };
 
     MqttSubscriber() = default;

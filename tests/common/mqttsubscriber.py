@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Subscribes to one MQTT topic filter and prints one JSON line per event on standard output:
-{"subscribed": true} after each (re)subscription, then {"topic", "payload", "retain"} per message.
+{"subscribed": true} after each (re)subscription, then {"topic", "payload", "retain", "at"} per
+message, "at" being the moment it arrived in microseconds of the system's real-time clock.
 Usage: mqttsubscriber.py PORT FILTER"""
 import json
 import sys
+import time
 
 import paho.mqtt.client as mqtt
 
@@ -23,7 +25,8 @@ def main():
     def on_message(client, userdata, message):
         print(json.dumps({"topic": message.topic,
                           "payload": message.payload.decode("utf-8", "replace"),
-                          "retain": bool(message.retain)}), flush=True)
+                          "retain": bool(message.retain),
+                          "at": time.time_ns() // 1000}), flush=True)
 
     client.on_connect = on_connect
     client.on_subscribe = on_subscribe

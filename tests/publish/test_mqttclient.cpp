@@ -37,6 +37,7 @@ private slots:
     void latecomerGetsRetainedAtOnce();
     void restartedBrokerGetsRetainedAgain();
     void unreachableBrokerIsRetriedWithGrowingPauses();
+    void publishesOverTls();
 };
 
 void TestMqttClient::liveMessagesArriveOnceInOrder()
@@ -123,6 +124,21 @@ void TestMqttClient::unreachableBrokerIsRetriedWithGrowingPauses()
     QCOMPARE(pauses.mid(0, 4), QList<int>({100, 200, 400, 400}));
     client.publishLive(QStringLiteral("club/race/1/laps"), "x");
     QCOMPARE(client.dropped(), 1);
+}
+
+void TestMqttClient::publishesOverTls()
+{
+    MosquittoBroker broker(true);
+    QVERIFY2(broker.start(), broker.log().constData());
+    MqttClient client(BrokerAddress::parse(broker.tlsUrl(QStringLiteral("club"))), nullptr,
+                      ShortPauses);
+    QVERIFY2(
+        QTest::qWaitFor([&] { return client.state() == MqttClient::State::Connected; }, Patience),
+        qPrintable(client.lastError() + QString::fromUtf8(broker.log())));
+    client.publishRetained(QStringLiteral("club/races"), "[]");
+    MqttSubscriber follower;
+    QVERIFY(follower.start(broker.port(), QStringLiteral("club/races")));
+    QVERIFY(follower.waitFor([](const auto &m) { return m.payload == "[]"; }, Patience));
 }
 
 QTEST_GUILESS_MAIN(TestMqttClient)

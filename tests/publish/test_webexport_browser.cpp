@@ -75,14 +75,14 @@ void TestWebExportBrowser::pageFollowsTheBroker()
 
     QProcess browser;
     startBrowser(browser, page, {QStringLiteral("Ana\nLuis"), QStringLiteral("laps 5/1 8/1")});
-    // Whether the page hears the lap live or catches up from the state that follows it, it ends
-    // up with both laps, once each.
+    // As the viewer does, the state that holds a lap goes out just before the lap: whether the
+    // page hears the lap live or reads it in the state, it shows both laps, once each.
     QTest::qWait(3000);
-    viewer.publishLive(QStringLiteral("club/race/3/laps"), R"({"numero":8,"vuelta":1})");
     viewer.publishRetained(QStringLiteral("club/race/3/state"),
                            R"({"estado":"running","competitors":[{"nombre":"Ana"},)"
                            R"({"nombre":"Luis"}],"laps":[{"numero":5,"vuelta":1},)"
                            R"({"numero":8,"vuelta":1}]})");
+    viewer.publishLive(QStringLiteral("club/race/3/laps"), R"({"numero":8,"vuelta":1})");
     const PageRun run = pageRun(browser);
     QVERIFY2(run.found, qPrintable(run.text + QString::fromUtf8(browser.readAllStandardError())));
     QVERIFY(run.text.contains(QLatin1String("state running")));

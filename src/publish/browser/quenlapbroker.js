@@ -19,8 +19,10 @@
   const LongestPauseMs = 30000;
 
   const latest = new Map(); // topic -> the last payload received on it, as text
-  const waiting = new Map(); // topic -> callbacks waiting for its first payload
+  const waiting = new Map(); // topic -> callbacks waiting for its next payload
+  const heardSinceState = new Map(); // race -> laps heard since its state was read
   const sockets = new Set(); // live sockets the page holds open
+  const MaxHeldLaps = 1000;
   let pauseMs = FirstPauseMs;
 
   function raceTopic(id, what) {
@@ -36,7 +38,7 @@
     }
     match = path.match(/\/api\/race\/(\d+)(\/laps)?$/);
     if (match) {
-      return {topic: raceTopic(match[1], 'state'), laps: Boolean(match[2])};
+      return {topic: raceTopic(match[1], 'state'), race: match[1], laps: Boolean(match[2])};
     }
     return null;
   }
@@ -51,21 +53,25 @@
     connectTimeout: 10000,
     clean: true,
   });
+  // A race's state is large and changes with every lap: it is read when the page asks for it
+  // (subscribing again hands over the retained one) and not followed; laps are followed.
   client.on('connect', function () {
     pauseMs = FirstPauseMs;
     client.options.reconnectPeriod = pauseMs;
     const topics = [prefix + '/races'];
     if (race) {
-      topics.push(raceTopic(race, 'state'), raceTopic(race, 'laps'));
+      topics.push(raceTopic(race, 'laps'));
     }
     client.subscribe(topics, {qos: 1});
+    for (const topic of waiting.keys()) {
+      client.subscribe(topic, {qos: 1});
+    }
   });
   // A lost broker: the page's sockets close, so the page reconnects and catches up from the state
   // the broker holds, as it does with the viewer.
   client.on('close', function () {
     pauseMs = Math.min(pauseMs * 2, LongestPauseMs);
     client.options.reconnectPeriod = pauseMs;
-    latest.clear();
     for (const socket of Array.from(sockets)) {
       socket.lost();
     }
@@ -75,32 +81,81 @@
     latest.set(topic, text);
     const callbacks = waiting.get(topic) || [];
     waiting.delete(topic);
+    if (callbacks.length && topic.endsWith('/state')) {
+      client.unsubscribe(topic);
+    }
     callbacks.forEach(function (callback) {
       callback(text);
     });
+    const lapsOf = topic.match(/\/race\/(\d+)\/laps$/);
+    if (lapsOf && heardSinceState.has(lapsOf[1])) {
+      const held = heardSinceState.get(lapsOf[1]);
+      held.push(text);
+      held.splice(0, Math.max(0, held.length - MaxHeldLaps));
+    }
     for (const socket of Array.from(sockets)) {
       socket.heard(topic, text);
     }
   });
 
-  function whenHeard(topic) {
-    if (latest.has(topic)) {
-      return Promise.resolve(latest.get(topic));
-    }
+  function nextOn(topic) {
     return new Promise(function (resolve) {
       const callbacks = waiting.get(topic) || [];
       callbacks.push(resolve);
       waiting.set(topic, callbacks);
+      if (callbacks.length === 1 && client.connected) {
+        client.subscribe(topic, {qos: 1});
+      }
     });
   }
 
-  function lapCount(stateText) {
+  function current(topic) {
+    return latest.has(topic) ? Promise.resolve(latest.get(topic)) : nextOn(topic);
+  }
+
+  // A lap's competitor and its lap number, wherever the lap's object keeps them.
+  function lapOf(value) {
+    if (!value || typeof value !== 'object') {
+      return null;
+    }
+    if (typeof value.numero === 'number' && typeof value.vuelta === 'number') {
+      return {numero: value.numero, vuelta: value.vuelta};
+    }
+    for (const key of Object.keys(value)) {
+      if (value[key] && typeof value[key] === 'object' && !Array.isArray(value[key])) {
+        const inner = lapOf(value[key]);
+        if (inner) {
+          return inner;
+        }
+      }
+    }
+    return null;
+  }
+
+  function parsed(text) {
     try {
-      const laps = JSON.parse(stateText).laps;
-      return Array.isArray(laps) ? laps.length : null;
+      return JSON.parse(text);
     } catch (e) {
       return null;
     }
+  }
+
+  // Each competitor's last lap number in a race's state.
+  function lapsKnown(stateText) {
+    const state = parsed(stateText) || {};
+    const known = new Map();
+    for (const competitor of state.competitors || []) {
+      if (typeof competitor.numero === 'number' && typeof competitor.vueltas === 'number') {
+        known.set(competitor.numero, competitor.vueltas);
+      }
+    }
+    for (const lap of state.laps || []) {
+      const found = lapOf(lap);
+      if (found) {
+        known.set(found.numero, Math.max(known.get(found.numero) || 0, found.vuelta));
+      }
+    }
+    return known;
   }
 
   const viewerFetch = window.fetch.bind(window);
@@ -110,18 +165,23 @@
     if (!wanted) {
       return viewerFetch(resource, options);
     }
-    return whenHeard(wanted.topic).then(function (text) {
+    const reading = wanted.race ? nextOn(wanted.topic) : current(wanted.topic);
+    return reading.then(function (text) {
+      if (wanted.race) {
+        heardSinceState.set(wanted.race, []);
+      }
       if (wanted.laps) {
         const since = Number(new URL(url, window.location.href).searchParams.get('since')) || 0;
-        text = JSON.stringify((JSON.parse(text).laps || []).slice(since));
+        text = JSON.stringify(((parsed(text) || {}).laps || []).slice(since));
       }
       return new Response(text, {status: 200, headers: {'Content-Type': 'application/json'}});
     });
   };
 
   // The live socket of one race: every lap published to the race's laps topic, as the viewer's
-  // socket would send it. A state that counts laps this page never heard (it joined between the
-  // state and the laps, or missed some) closes the socket, so the page catches up from it.
+  // socket would send it, from the state the page read last on. A lap that state already holds
+  // is not sent again; a lap that skips one (the page missed it) closes the socket, so the page
+  // catches up from a new state, as after any lost connection.
   class BrokerSocket extends EventTarget {
     constructor(url) {
       super();
@@ -132,32 +192,41 @@
       this.onmessage = null;
       this.onclose = null;
       this.onerror = null;
-      this.counted = null;
-      const stateTopic = raceTopic(this.race, 'state');
+      this.known = new Map();
       const self = this;
-      whenHeard(stateTopic).then(function (text) {
+      current(raceTopic(this.race, 'state')).then(function (text) {
         if (self.readyState !== BrokerSocket.CONNECTING) {
           return;
         }
-        self.counted = lapCount(text);
+        self.known = lapsKnown(text);
         sockets.add(self);
         self.readyState = BrokerSocket.OPEN;
         self.dispatch('open', new Event('open'));
+        const laps = raceTopic(self.race, 'laps');
+        for (const held of heardSinceState.get(self.race) || []) {
+          self.heard(laps, held);
+        }
       });
     }
 
     heard(topic, text) {
-      if (topic === raceTopic(this.race, 'laps')) {
-        if (this.counted !== null) {
-          this.counted += 1;
-        }
-        this.dispatch('message', new MessageEvent('message', {data: text}));
-      } else if (topic === raceTopic(this.race, 'state')) {
-        const laps = lapCount(text);
-        if (laps !== null && this.counted !== null && laps !== this.counted) {
-          this.lost();
-        }
+      if (topic !== raceTopic(this.race, 'laps') || this.readyState !== BrokerSocket.OPEN) {
+        return;
       }
+      const lap = lapOf(parsed(text));
+      if (lap) {
+        const last = this.known.get(lap.numero) || 0;
+        if (lap.vuelta <= last && !(lap.vuelta === 1 && last > 1)) {
+          return;
+        }
+        // A lap skipped, or the race started over: the page reads the race again.
+        if (lap.vuelta > last + 1 || lap.vuelta <= last) {
+          this.lost();
+          return;
+        }
+        this.known.set(lap.numero, lap.vuelta);
+      }
+      this.dispatch('message', new MessageEvent('message', {data: text}));
     }
 
     lost() {

@@ -51,7 +51,7 @@ public:
     ~Worker();
 
     void publishRetained(const QByteArray &topic, const QByteArray &payload);
-    void publishLive(const QByteArray &topic, const QByteArray &payload);
+    bool publishLive(const QByteArray &topic, const QByteArray &payload);
     qint64 dropped() const { return droppedCount.load(); }
 
 private:
@@ -268,11 +268,13 @@ void MqttClient::Worker::publishRetained(const QByteArray &topic, const QByteArr
         pending.append(topic);
 }
 
-void MqttClient::Worker::publishLive(const QByteArray &topic, const QByteArray &payload)
+bool MqttClient::Worker::publishLive(const QByteArray &topic, const QByteArray &payload)
 {
     std::lock_guard guard(lock);
-    if (!pending.isEmpty() || !sendLocked(topic, payload, false))
-        ++droppedCount;
+    if (pending.isEmpty() && sendLocked(topic, payload, false))
+        return true;
+    ++droppedCount;
+    return false;
 }
 
 void MqttClient::Worker::report(State state, const QString &why, int pauseMs)
@@ -332,9 +334,9 @@ void MqttClient::publishRetained(const QString &topic, const QByteArray &payload
     worker->publishRetained(topic.toUtf8(), payload);
 }
 
-void MqttClient::publishLive(const QString &topic, const QByteArray &payload)
+bool MqttClient::publishLive(const QString &topic, const QByteArray &payload)
 {
-    worker->publishLive(topic.toUtf8(), payload);
+    return worker->publishLive(topic.toUtf8(), payload);
 }
 
 qint64 MqttClient::dropped() const

@@ -45,7 +45,8 @@ public:
 
     // Both callable from the owner's thread only; neither blocks.
     void publishRetained(const QString &topic, const QByteArray &payload);
-    void publishLive(const QString &topic, const QByteArray &payload);
+    // False when the message was dropped.
+    bool publishLive(const QString &topic, const QByteArray &payload);
 
     const BrokerAddress &address() const { return broker; }
     State state() const { return current; }

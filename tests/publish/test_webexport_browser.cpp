@@ -61,7 +61,7 @@ void TestWebExportBrowser::pageFollowsTheBroker()
     QVERIFY(
         QTest::qWaitFor([&] { return viewer.state() == MqttClient::State::Connected; }, Patience));
     viewer.publishRetained(QStringLiteral("club/race/3/state"),
-                           R"({"estado":"running","competitors":[{"nombre":"Ana"},)"
+                           R"({"state":"running","competitors":[{"nombre":"Ana"},)"
                            R"({"nombre":"Luis"}],"laps":[{"numero":5,"vuelta":1}]})");
 
     QTemporaryDir site;
@@ -74,19 +74,37 @@ void TestWebExportBrowser::pageFollowsTheBroker()
     page.setQuery(query);
 
     QProcess browser;
-    startBrowser(browser, page, {QStringLiteral("Ana\nLuis"), QStringLiteral("laps 5/1 8/1")});
+    startBrowser(browser, page,
+                 {QStringLiteral("Ana\nLuis"), QStringLiteral("laps 5/1 8/1 5/2 8/2 5/3")});
     // As the viewer does, the state that holds a lap goes out just before the lap: whether the
     // page hears the lap live or reads it in the state, it shows both laps, once each.
     QTest::qWait(3000);
     viewer.publishRetained(QStringLiteral("club/race/3/state"),
-                           R"({"estado":"running","competitors":[{"nombre":"Ana"},)"
+                           R"({"state":"running","competitors":[{"nombre":"Ana"},)"
                            R"({"nombre":"Luis"}],"laps":[{"numero":5,"vuelta":1},)"
                            R"({"numero":8,"vuelta":1}]})");
-    viewer.publishLive(QStringLiteral("club/race/3/laps"), R"({"numero":8,"vuelta":1})");
+    viewer.publishLive(QStringLiteral("club/race/3/laps"),
+                       R"({"event":"vuelta","index":1,"lap":{"numero":8,"vuelta":1}})");
+    // A lap the page missed: it reads the race again from the state that holds it.
+    viewer.publishRetained(QStringLiteral("club/race/3/state"),
+                           R"({"state":"running","competitors":[{"nombre":"Ana"},)"
+                           R"({"nombre":"Luis"}],"laps":[{"numero":5,"vuelta":1},)"
+                           R"({"numero":8,"vuelta":1},{"numero":5,"vuelta":2},)"
+                           R"({"numero":8,"vuelta":2}]})");
+    viewer.publishLive(QStringLiteral("club/race/3/laps"),
+                       R"({"event":"vuelta","index":3,"lap":{"numero":8,"vuelta":2}})");
+    viewer.publishRetained(QStringLiteral("club/race/3/state"),
+                           R"({"state":"running","competitors":[{"nombre":"Ana"},)"
+                           R"({"nombre":"Luis"}],"laps":[{"numero":5,"vuelta":1},)"
+                           R"({"numero":8,"vuelta":1},{"numero":5,"vuelta":2},)"
+                           R"({"numero":8,"vuelta":2},{"numero":5,"vuelta":3}]})");
+    viewer.publishLive(QStringLiteral("club/race/3/laps"),
+                       R"({"event":"vuelta","index":4,"lap":{"numero":5,"vuelta":3}})");
     const PageRun run = pageRun(browser);
     QVERIFY2(run.found, qPrintable(run.text + QString::fromUtf8(browser.readAllStandardError())));
     QVERIFY(run.text.contains(QLatin1String("state running")));
     QVERIFY(!run.text.contains(QLatin1String("8/1 8/1")));
+    QVERIFY(!run.text.contains(QLatin1String("5/3 5/3")));
 }
 
 QTEST_GUILESS_MAIN(TestWebExportBrowser)

@@ -22,6 +22,7 @@
   const waiting = new Map(); // topic -> callbacks waiting for its next payload
   const heardSinceState = new Map(); // race -> laps heard since its state was read
   const sockets = new Set(); // live sockets the page holds open
+  const followed = new Map(); // state topic -> sockets that follow it while catching up
   const MaxHeldLaps = 1000;
   let pauseMs = FirstPauseMs;
 
@@ -60,10 +61,10 @@
     client.options.reconnectPeriod = pauseMs;
     const topics = [prefix + '/races'];
     if (race) {
-      topics.push(raceTopic(race, 'laps'));
+      topics.push(raceTopic(race, 'laps'), raceTopic(race, 'events'));
     }
     client.subscribe(topics, {qos: 1});
-    for (const topic of waiting.keys()) {
+    for (const topic of new Set([...waiting.keys(), ...followed.keys()])) {
       client.subscribe(topic, {qos: 1});
     }
   });
@@ -81,7 +82,7 @@
     latest.set(topic, text);
     const callbacks = waiting.get(topic) || [];
     waiting.delete(topic);
-    if (callbacks.length && topic.endsWith('/state')) {
+    if (callbacks.length && topic.endsWith('/state') && !followed.get(topic)) {
       client.unsubscribe(topic);
     }
     callbacks.forEach(function (callback) {
@@ -109,27 +110,24 @@
     });
   }
 
-  function current(topic) {
-    return latest.has(topic) ? Promise.resolve(latest.get(topic)) : nextOn(topic);
-  }
-
-  // A lap's competitor and its lap number, wherever the lap's object keeps them.
-  function lapOf(value) {
-    if (!value || typeof value !== 'object') {
-      return null;
-    }
-    if (typeof value.numero === 'number' && typeof value.vuelta === 'number') {
-      return {numero: value.numero, vuelta: value.vuelta};
-    }
-    for (const key of Object.keys(value)) {
-      if (value[key] && typeof value[key] === 'object' && !Array.isArray(value[key])) {
-        const inner = lapOf(value[key]);
-        if (inner) {
-          return inner;
-        }
+  // Every state of the topic from now on, until forgotten.
+  function follow(topic, on) {
+    const count = (followed.get(topic) || 0) + (on ? 1 : -1);
+    if (count > 0) {
+      followed.set(topic, count);
+      if (count === 1 && client.connected) {
+        client.subscribe(topic, {qos: 1});
+      }
+    } else {
+      followed.delete(topic);
+      if (!waiting.has(topic) && client.connected) {
+        client.unsubscribe(topic);
       }
     }
-    return null;
+  }
+
+  function current(topic) {
+    return latest.has(topic) ? Promise.resolve(latest.get(topic)) : nextOn(topic);
   }
 
   function parsed(text) {
@@ -140,22 +138,15 @@
     }
   }
 
-  // Each competitor's last lap number in a race's state.
-  function lapsKnown(stateText) {
-    const state = parsed(stateText) || {};
-    const known = new Map();
-    for (const competitor of state.competitors || []) {
-      if (typeof competitor.numero === 'number' && typeof competitor.vueltas === 'number') {
-        known.set(competitor.numero, competitor.vueltas);
-      }
-    }
-    for (const lap of state.laps || []) {
-      const found = lapOf(lap);
-      if (found) {
-        known.set(found.numero, Math.max(known.get(found.numero) || 0, found.vuelta));
-      }
-    }
-    return known;
+  // How many laps a race's state holds: the index the next lap will have.
+  function lapsHeld(state) {
+    return state && Array.isArray(state.laps) ? state.laps.length : 0;
+  }
+
+  // The first message the viewer's socket sends: the race as it stands.
+  function stateMessage(state) {
+    return JSON.stringify(
+        {event: 'estado', carrera: state.carrera, state: state.state, clock: state.clock, race: state});
   }
 
   const viewerFetch = window.fetch.bind(window);
@@ -178,10 +169,10 @@
     });
   };
 
-  // The live socket of one race: every lap published to the race's laps topic, as the viewer's
-  // socket would send it, from the state the page read last on. A lap that state already holds
-  // is not sent again; a lap that skips one (the page missed it) closes the socket, so the page
-  // catches up from a new state, as after any lost connection.
+  // The live socket of one race, as the viewer's: the race's state first, then every message
+  // published to the race's laps and events topics. A lap the state already holds is not sent
+  // again; when a lap was missed (the page joined between a lap and its state, or the broker
+  // was away), the socket reads the race's state again and goes on from it.
   class BrokerSocket extends EventTarget {
     constructor(url) {
       super();
@@ -192,16 +183,17 @@
       this.onmessage = null;
       this.onclose = null;
       this.onerror = null;
-      this.known = new Map();
+      this.nextLap = 0;
+      this.behind = null; // laps held back while the state is read again
       const self = this;
-      current(raceTopic(this.race, 'state')).then(function (text) {
+      nextOn(raceTopic(this.race, 'state')).then(function (text) {
         if (self.readyState !== BrokerSocket.CONNECTING) {
           return;
         }
-        self.known = lapsKnown(text);
         sockets.add(self);
         self.readyState = BrokerSocket.OPEN;
         self.dispatch('open', new Event('open'));
+        self.restart(parsed(text) || {});
         const laps = raceTopic(self.race, 'laps');
         for (const held of heardSinceState.get(self.race) || []) {
           self.heard(laps, held);
@@ -209,23 +201,63 @@
       });
     }
 
+    restart(state) {
+      this.nextLap = lapsHeld(state);
+      this.send_(stateMessage(state));
+    }
+
     heard(topic, text) {
-      if (topic !== raceTopic(this.race, 'laps') || this.readyState !== BrokerSocket.OPEN) {
+      if (this.readyState !== BrokerSocket.OPEN) {
         return;
       }
-      const lap = lapOf(parsed(text));
-      if (lap) {
-        const last = this.known.get(lap.numero) || 0;
-        if (lap.vuelta <= last && !(lap.vuelta === 1 && last > 1)) {
-          return;
+      if (topic === raceTopic(this.race, 'events')) {
+        const message = parsed(text) || {};
+        if (message.event === 'estado' && message.race) {
+          this.nextLap = lapsHeld(message.race);
         }
-        // A lap skipped, or the race started over: the page reads the race again.
-        if (lap.vuelta > last + 1 || lap.vuelta <= last) {
-          this.lost();
-          return;
-        }
-        this.known.set(lap.numero, lap.vuelta);
+        this.send_(text);
+      } else if (topic === raceTopic(this.race, 'laps')) {
+        this.lap(text);
+      } else if (topic === raceTopic(this.race, 'state') && this.behind) {
+        this.caughtUp(parsed(text) || {});
       }
+    }
+
+    lap(text) {
+      const index = (parsed(text) || {}).index;
+      if (this.behind) {
+        this.behind.push(text);
+        return;
+      }
+      if (typeof index !== 'number' || index === this.nextLap) {
+        this.nextLap += 1;
+        this.send_(text);
+      } else if (index > this.nextLap) {
+        this.behind = [text];
+        follow(raceTopic(this.race, 'state'), true);
+      }
+    }
+
+    // A state that holds the laps missed: the page starts again from it, then hears the laps held
+    // back that it does not hold.
+    caughtUp(state) {
+      const first = (parsed(this.behind[0]) || {}).index;
+      if (lapsHeld(state) < first) {
+        return;
+      }
+      const held = this.behind;
+      this.behind = null;
+      follow(raceTopic(this.race, 'state'), false);
+      this.restart(state);
+      for (const text of held) {
+        const index = (parsed(text) || {}).index;
+        if (index >= this.nextLap) {
+          this.lap(text);
+        }
+      }
+    }
+
+    send_(text) {
       this.dispatch('message', new MessageEvent('message', {data: text}));
     }
 
@@ -244,6 +276,10 @@
         return;
       }
       sockets.delete(this);
+      if (this.behind) {
+        this.behind = null;
+        follow(raceTopic(this.race, 'state'), false);
+      }
       this.readyState = BrokerSocket.CLOSED;
       this.dispatch('close', new CloseEvent('close', {code: code, wasClean: code === 1000}));
     }

@@ -10,6 +10,7 @@
 #include "base/inifile.h"
 #include "base/textos.h"
 #include "base/translator.h"
+#include "displays/registrocarreras.h"
 #include "displays/videobanner.h"
 #include "net/mensajestarvel.h"
 #include "racewindow/frmlistavueltas.h"
@@ -82,7 +83,7 @@ ArgumentosArranque LeerArgumentos(const QStringList &argumentos)
 
 TFrmMain::TFrmMain(const Clock &clock, Translator &traductor, QWidget *parent)
     : QMainWindow(parent), reloj(clock), traductor(traductor),
-      idiomas(std::make_unique<TListaIdiomas>())
+      registro(std::make_unique<RegistroCarreras>()), idiomas(std::make_unique<TListaIdiomas>())
 {
     Area = new QMdiArea(this);
     Area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -98,7 +99,23 @@ TFrmMain::TFrmMain(const Clock &clock, Translator &traductor, QWidget *parent)
     setAcceptDrops(true);
 }
 
-TFrmMain::~TFrmMain() = default;
+TFrmMain::~TFrmMain()
+{
+    // The race windows go while the registry still hears them: their pages and publishers see
+    // each race close.
+    for (QMdiSubWindow *marco : Area->subWindowList()) {
+        disconnect(marco, nullptr, this, nullptr);
+        delete marco;
+    }
+    // Closed ones still waiting for their deletion too.
+    const QList<TFrmListaVueltas *> restantes = findChildren<TFrmListaVueltas *>();
+    qDeleteAll(restantes);
+}
+
+RegistroCarreras &TFrmMain::Carreras()
+{
+    return *registro;
+}
 
 void TFrmMain::CrearMenus()
 {
@@ -189,6 +206,7 @@ QString TFrmMain::LeerLogo() const
 
 TFrmListaVueltas *TFrmMain::MostrarVentanaCarrera(std::unique_ptr<TFrmListaVueltas> ventana)
 {
+    ventana->Publicar(*registro);
     QMdiSubWindow *marco = Area->addSubWindow(ventana.release());
     marco->setAttribute(Qt::WA_DeleteOnClose);
     // Showing one window maximised restores the one that was; when it goes (turned away by its

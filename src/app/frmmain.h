@@ -16,6 +16,7 @@ class QMenu;
 namespace quenlap {
 
 class Clock;
+class RegistroCarreras;
 class TFrmListaVueltas;
 class TListaIdiomas;
 class Translator;
@@ -61,6 +62,8 @@ public:
 
     // The race windows in creation order.
     QList<TFrmListaVueltas *> VentanasCarrera() const;
+    // The races of the race windows, for pages and publishers.
+    RegistroCarreras &Carreras();
     // The speech settings window that "&Lectura ..." shows modally.
     void PonerVentanaLectura(QWidget *ventana) { ventanaLectura = ventana; }
 
@@ -127,6 +130,7 @@ private:
 
     const Clock &reloj;
     Translator &traductor;
+    std::unique_ptr<RegistroCarreras> registro;
     std::unique_ptr<TListaIdiomas> idiomas;
     QList<QAction *> accionesVentanas;
     QWidget *ventanaLectura = nullptr;

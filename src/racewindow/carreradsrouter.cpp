@@ -3,6 +3,7 @@
 #include "base/errorreporter.h"
 #include "base/global.h"
 #include "base/racetime.h"
+#include "displays/eventoscarrera.h"
 #include "model/coche.h"
 #include "model/copiacarrera.h"
 #include "model/listacoches.h"
@@ -138,6 +139,7 @@ void TCarreraDSRouter::ReiniciarDSRouter()
     ventana.FijarReferencia(false, 0);
     ventana.GridVueltas->hide();
     ventana.GraficaVueltas->RecargarMedias();
+    ventana.Avisar(&EventosCarrera::Instantanea);
 }
 
 TCoche &TCarreraDSRouter::CocheDeCarril(int carril)
@@ -175,6 +177,7 @@ void TCarreraDSRouter::VueltaDSRouter()
     ventana.CalcularClasificacion();
     ventana.AnadirVuelta(vuelta, true);
     ventana.ModeloCoches().PonerImagen(&coche);
+    ventana.AvisarVuelta(vuelta);
 
     // The first crossing only starts the competitor's race.
     if (n != 1)

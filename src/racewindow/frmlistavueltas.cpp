@@ -9,6 +9,8 @@
 #include "base/racetime.h"
 #include "base/textoerror.h"
 #include "displays/colorqt.h"
+#include "displays/eventoscarrera.h"
+#include "displays/relojcarrera.h"
 #include "displays/videobanner.h"
 #include "model/clasificacion.h"
 #include "model/coche.h"
@@ -19,12 +21,12 @@
 #include "net/clientsocket.h"
 #include "net/dsrouter.h"
 #include "racewindow/carreradsrouter.h"
+#include "racewindow/carreraventana.h"
 #include "racewindow/frmvideobanner.h"
 #include "racewindow/graficavueltas.h"
 #include "racewindow/paginalog.h"
 #include "racewindow/paginamonitor.h"
 #include "racewindow/panelpista.h"
-#include "racewindow/relojcarrera.h"
 #include "racewindow/uiseams.h"
 #include "racewindow/vistaventana.h"
 
@@ -112,6 +114,12 @@ TFrmListaVueltas::TFrmListaVueltas(const Clock &clock, QWidget *parent)
 
 TFrmListaVueltas::~TFrmListaVueltas()
 {
+    // Pages and publishers hear the race end while it can still be read.
+    if (oyente) {
+        estadoCarrera = EstadoCarrera::Terminada;
+        ErrorReporter::guard([this] { oyente->Cerrada(*carrera); });
+        oyente = nullptr;
+    }
     // Nothing of the sources may reach a window that is going away.
     Cerrando = true;
     TimerConexion->stop();
@@ -376,6 +384,8 @@ void TFrmListaVueltas::AbrirFichero(const QString &Fichero)
     if (GridVueltas)
         GridVueltas->show();
     PanelLog->CargarLog(Fichero);
+    estadoCarrera = EstadoCarrera::Terminada;
+    Avisar(&EventosCarrera::Instantanea);
 }
 
 void TFrmListaVueltas::ConectarTarvel(const QString &Servidor, int Puerto,
@@ -432,6 +442,35 @@ void TFrmListaVueltas::PonerUrlPista(const QByteArray &Url)
     PanelPista->PonerUrlPista(Url);
 }
 
+void TFrmListaVueltas::Publicar(EventosCarrera &oyente_)
+{
+    if (oyente)
+        return;
+    oyente = &oyente_;
+    carrera = std::make_unique<CarreraVentana>(*this);
+    Avisar(&EventosCarrera::Abierta);
+}
+
+void TFrmListaVueltas::Avisar(void (EventosCarrera::*evento)(const CarreraAbierta &))
+{
+    if (oyente)
+        (oyente->*evento)(*carrera);
+}
+
+void TFrmListaVueltas::AvisarVuelta(const TVueltaCorredor &vuelta)
+{
+    if (oyente)
+        oyente->Vuelta(*carrera, vuelta);
+}
+
+void TFrmListaVueltas::PonerEstadoCarrera(EstadoCarrera estado)
+{
+    if (estado == estadoCarrera)
+        return;
+    estadoCarrera = estado;
+    Avisar(&EventosCarrera::Estado);
+}
+
 void TFrmListaVueltas::MostrarPista(bool Visible)
 {
     PanelTrack->setVisible(Visible);
@@ -468,6 +507,7 @@ void TFrmListaVueltas::MostrarPausa(bool EnMarcha)
         Monitor->PonerEstado(BmpCronoVerde, BmpVueltasVerde);
         Reloj->stop();
     }
+    PonerEstadoCarrera(EnMarcha ? EstadoCarrera::EnMarcha : EstadoCarrera::Pausada);
 }
 
 void TFrmListaVueltas::MostrarParada()
@@ -478,12 +518,15 @@ void TFrmListaVueltas::MostrarParada()
     Banner->Marcador().DrawStoppedClock();
     GuardarCopia();
     Router->Limpiar();
+    PonerEstadoCarrera(EstadoCarrera::Terminada);
 }
 
 void TFrmListaVueltas::MostrarDesconectado()
 {
     MostrarParada();
     PonerTitulo(Titulo::Desconectado);
+    if (Reconectar && !Cerrando)
+        PonerEstadoCarrera(EstadoCarrera::Reconectando);
 }
 
 void TFrmListaVueltas::RelojTimer()
@@ -544,6 +587,8 @@ void TFrmListaVueltas::FuenteConectada()
     fuenteConectada = true;
     equipoAvisado.clear();
     EstadoConexion->clear();
+    // Connected, nothing told yet: the source's next messages say how the race stands.
+    PonerEstadoCarrera(EstadoCarrera::Esperando);
 }
 
 void TFrmListaVueltas::EquipoNoEncontrado(const QString &mensaje)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "displays/carreraabierta.h"
 #include "net/clientsocket.h"
 
 #include <QByteArray>
@@ -24,7 +25,9 @@ class QVBoxLayout;
 
 namespace quenlap {
 
+class CarreraVentana;
 class Clock;
+class EventosCarrera;
 class TCarreraDSRouter;
 class TClienteTarvel;
 class TCoche;
@@ -65,6 +68,14 @@ public:
     void ConectarDSRouter(const QString &Servidor, int Puerto);
     void DisposicionDSRouter();
     void PonerUrlPista(const QByteArray &Url);
+    // Pages and publishers hear the race's events from now on, through oyente (the viewer's
+    // RegistroCarreras), until the window closes.
+    void Publicar(EventosCarrera &oyente);
+    EstadoCarrera EstadoActual() const { return estadoCarrera; }
+    const QString &FicheroAbierto() const { return ficheroAbierto; }
+    // Hands an event of the race to the listener, if there is one.
+    void Avisar(void (EventosCarrera::*evento)(const CarreraAbierta &));
+    void AvisarVuelta(const TVueltaCorredor &vuelta);
     void MostrarPista(bool Visible);
 
     // A day-fraction duration as text: literal "ss.zzz" / "nn:ss.zzz", or the locale patterns.
@@ -252,6 +263,8 @@ private:
     void retranslateUi();
     void PonerTitulo(Titulo titulo);
     void PonerColorCrono(quint32 color);
+    // The state pages and publishers show; they hear of it when it changes.
+    void PonerEstadoCarrera(EstadoCarrera estado);
 
     void FormClose();
     void RelojTimer();
@@ -292,6 +305,9 @@ private:
     bool fuenteConectada = false;
     // The unresolved-host message already shown since the source last connected.
     QString equipoAvisado;
+    EventosCarrera *oyente = nullptr;
+    std::unique_ptr<CarreraVentana> carrera;
+    EstadoCarrera estadoCarrera = EstadoCarrera::Esperando;
 };
 
 } // namespace quenlap

@@ -4,6 +4,7 @@
 #include "base/global.h"
 #include "base/inifile.h"
 #include "base/racetime.h"
+#include "displays/eventoscarrera.h"
 #include "displays/videobanner.h"
 #include "model/clasificacion.h"
 #include "model/coche.h"
@@ -221,6 +222,7 @@ void TFrmListaVueltas::TarvelEstado(const QString &carrera, const QStringList &c
         if (tablas->modeloCoches->Fila(*coche) >= 0)
             PanelPista->PonerVuelta(*coche);
     }
+    Avisar(&EventosCarrera::Instantanea);
 }
 
 void TFrmListaVueltas::TarvelInicio(const QString &carrera, int clasificacion)
@@ -243,6 +245,7 @@ void TFrmListaVueltas::TarvelVuelta(const QString &v)
         RegistrarVuelta(vuelta);
         AnadirVuelta(vuelta, true);
         CalcularClasificacion();
+        AvisarVuelta(vuelta);
         if (!coche)
             return;
         tablas->modeloCoches->PonerImagen(coche);
@@ -273,6 +276,7 @@ void TFrmListaVueltas::TarvelCrono(const QString &crono)
         return;
     }
     InicioCarrera = DateTimeToDias(clock().now()) - MsToDias(double(ms));
+    Avisar(&EventosCarrera::Reloj);
 }
 
 void TFrmListaVueltas::TarvelTTS(const QString &texto, bool purga)
@@ -299,6 +303,7 @@ void TFrmListaVueltas::TarvelFinCoche(int coche)
     if (TCoche *encontrado = TCoche::BuscarCoche(*Coches, coche)) {
         encontrado->EnEspera = true;
         CalcularClasificacion();
+        Avisar(&EventosCarrera::Clasificacion);
     }
 }
 
@@ -309,6 +314,7 @@ void TFrmListaVueltas::TarvelDuracion(int tipo, double duracion)
         VueltasCarrera = int(Trunc(duracion));
     else
         DuracionCarrera = duracion;
+    Avisar(&EventosCarrera::Reloj);
 }
 
 void TFrmListaVueltas::TarvelDescartarPrimeraVuelta(bool descartar)
@@ -344,6 +350,7 @@ void TFrmListaVueltas::EmpezarCarrera(const QString &Nombre, int Clasificacion_)
             coche->EnEspera = true;
     }
     tablas->modeloCoches->ActualizarTodas();
+    Avisar(&EventosCarrera::Inicio);
 }
 
 void TFrmListaVueltas::LeerLineaCorredor(const QString &Linea, int &Numero, int &Carril,

@@ -1,10 +1,12 @@
 #include "app/frmmain.h"
 
 #include "app/frminputserver.h"
+#include "app/frmservidorweb.h"
 #include "app/splash.h"
 #include "app/version.h"
 #include "base/clock.h"
 #include "base/error.h"
+#include "base/errorreporter.h"
 #include "base/global.h"
 #include "base/idiomas.h"
 #include "base/inifile.h"
@@ -17,6 +19,7 @@
 #include "racewindow/frmvideobanner.h"
 #include "racewindow/panelpista.h"
 #include "racewindow/uiseams.h"
+#include "web/servidorweb.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -30,11 +33,13 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
 
@@ -61,9 +66,27 @@ QByteArray Latin1(QStringView texto)
 
 } // namespace
 
-ArgumentosArranque LeerArgumentos(const QStringList &argumentos)
+namespace {
+
+// "--web PORT" taken out of the arguments; the port, or 0 without a valid one.
+int SacarPuertoWeb(QStringList &argumentos)
+{
+    const qsizetype donde = argumentos.indexOf(QStringLiteral("--web"));
+    if (donde < 0)
+        return 0;
+    bool valido = false;
+    const int puerto = donde + 1 < argumentos.size() ? argumentos[donde + 1].toInt(&valido) : 0;
+    argumentos.remove(donde, std::min<qsizetype>(2, argumentos.size() - donde));
+    return valido && puerto >= 1 && puerto <= 65535 ? puerto : 0;
+}
+
+} // namespace
+
+ArgumentosArranque LeerArgumentos(const QStringList &todos)
 {
     ArgumentosArranque arranque;
+    QStringList argumentos = todos;
+    arranque.puertoWeb = SacarPuertoWeb(argumentos);
     // One argument is a file chosen in the file manager; an option alone lacks its address.
     if (argumentos.isEmpty() || (argumentos.size() == 1 && argumentos[0].startsWith(u'-')))
         return arranque;
@@ -97,6 +120,53 @@ TFrmMain::TFrmMain(const Clock &clock, Translator &traductor, QWidget *parent)
     setWindowTitle(TituloPrincipal());
     setWindowState(windowState() | Qt::WindowMaximized);
     setAcceptDrops(true);
+
+    servidorWeb = std::make_unique<ServidorWeb>(*registro, reloj);
+    EnlaceWeb = new QLabel(this);
+    EnlaceWeb->setOpenExternalLinks(true);
+    statusBar()->addPermanentWidget(EnlaceWeb);
+    connect(servidorWeb.get(), &ServidorWeb::Cambiado, this, &TFrmMain::MostrarEnlaceWeb);
+    AjustesWeb web;
+    ErrorReporter::guard([&web] { web.Leer(IniFile(RutaQuenlapIni())); });
+    if (web.Activo)
+        IniciarWeb(web);
+}
+
+void TFrmMain::IniciarWeb(const AjustesWeb &ajustes)
+{
+    if (!ajustes.Activo) {
+        servidorWeb->Detener();
+        return;
+    }
+    if (!servidorWeb->Iniciar(ajustes))
+        ErrorReporter::report(tr("No se pudo abrir el servidor web en el puerto %1: %2")
+                                  .arg(ajustes.Puerto)
+                                  .arg(servidorWeb->Error()));
+}
+
+void TFrmMain::MostrarEnlaceWeb()
+{
+    const QString direccion = servidorWeb->Activo() ? servidorWeb->Direccion() : QString();
+    EnlaceWeb->setText(
+        direccion.isEmpty()
+            ? QString()
+            : QStringLiteral("<a href=\"%1\">%1</a>").arg(direccion.toHtmlEscaped()));
+}
+
+void TFrmMain::ServidorWeb1Click()
+{
+    TFrmServidorWeb dialogo(*servidorWeb, this);
+    AjustesWeb ajustes;
+    ErrorReporter::guard([&ajustes] { ajustes.Leer(IniFile(RutaQuenlapIni())); });
+    dialogo.MostrarAjustes(ajustes);
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
+    ajustes = dialogo.Ajustes();
+    ErrorReporter::guard([&ajustes] {
+        IniFile ini(RutaQuenlapIni());
+        ajustes.Escribir(ini);
+    });
+    IniciarWeb(ajustes);
 }
 
 TFrmMain::~TFrmMain()
@@ -141,6 +211,7 @@ void TFrmMain::CrearMenus()
 
     Herramientas1 = menuBar()->addMenu(QString());
     Opciones1 = Herramientas1->addAction(QString(), this, &TFrmMain::Opciones1Click);
+    ServidorWeb1 = Herramientas1->addAction(QString(), this, &TFrmMain::ServidorWeb1Click);
     Idioma1 = Herramientas1->addMenu(QString());
 
     Acercade1 = menuBar()->addAction(QString(), this, &TFrmMain::Acercade1Click);
@@ -161,6 +232,7 @@ void TFrmMain::retranslateUi()
     Banner1->setText(tr("&Banner"));
     Herramientas1->setTitle(tr("&Herramientas"));
     Opciones1->setText(tr("&Lectura ..."));
+    ServidorWeb1->setText(tr("Servidor web ..."));
     Idioma1->setTitle(tr("&Idioma"));
     Acercade1->setText(tr("&Acerca de ..."));
 }
@@ -177,6 +249,13 @@ void TFrmMain::changeEvent(QEvent *event)
 void TFrmMain::ProcesarArgumentos(const QStringList &argumentos)
 {
     const ArgumentosArranque arranque = LeerArgumentos(argumentos);
+    if (arranque.puertoWeb > 0) {
+        AjustesWeb ajustes;
+        ErrorReporter::guard([&ajustes] { ajustes.Leer(IniFile(RutaQuenlapIni())); });
+        ajustes.Activo = true;
+        ajustes.Puerto = arranque.puertoWeb;
+        IniciarWeb(ajustes);
+    }
     if (arranque.pantallaFija) {
         PonerModoPantallaFija();
         if (arranque.dsRouter)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "web/ajustesweb.h"
+
 #include <QList>
 #include <QMainWindow>
 #include <QString>
@@ -9,6 +11,7 @@
 #include <memory>
 
 class QAction;
+class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -17,6 +20,7 @@ namespace quenlap {
 
 class Clock;
 class RegistroCarreras;
+class ServidorWeb;
 class TFrmListaVueltas;
 class TListaIdiomas;
 class Translator;
@@ -31,6 +35,8 @@ struct ArgumentosArranque
     bool dsRouter = false;
     QString host;
     int puerto = 0;
+    // "--web PORT" anywhere: the web server on that port for this run (0: as the settings say).
+    int puertoWeb = 0;
 };
 
 // Arguments without the program's name: "-c" or "-d" and an address, or files to open.
@@ -64,6 +70,9 @@ public:
     QList<TFrmListaVueltas *> VentanasCarrera() const;
     // The races of the race windows, for pages and publishers.
     RegistroCarreras &Carreras();
+    ServidorWeb &Web() { return *servidorWeb; }
+    // "Servidor web ...".
+    void ServidorWeb1Click();
     // The speech settings window that "&Lectura ..." shows modally.
     void PonerVentanaLectura(QWidget *ventana) { ventanaLectura = ventana; }
 
@@ -87,6 +96,7 @@ public:
     QAction *Banner1 = nullptr;
     QMenu *Herramientas1 = nullptr;
     QAction *Opciones1 = nullptr;
+    QAction *ServidorWeb1 = nullptr;
     QMenu *Idioma1 = nullptr;
     QAction *Acercade1 = nullptr;
 
@@ -116,6 +126,8 @@ private:
     void CrearMenus();
     void retranslateUi();
     void ConstruirMenuIdiomas();
+    void IniciarWeb(const AjustesWeb &ajustes);
+    void MostrarEnlaceWeb();
     void ActualizarListaVentanas();
     void PonerModoPantallaFija();
     // Puts a prepared race window into the frame, maximised.
@@ -131,6 +143,9 @@ private:
     const Clock &reloj;
     Translator &traductor;
     std::unique_ptr<RegistroCarreras> registro;
+    // After the registry: it stops listening before the registry goes.
+    std::unique_ptr<ServidorWeb> servidorWeb;
+    QLabel *EnlaceWeb = nullptr;
     std::unique_ptr<TListaIdiomas> idiomas;
     QList<QAction *> accionesVentanas;
     QWidget *ventanaLectura = nullptr;

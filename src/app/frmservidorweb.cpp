@@ -1,0 +1,95 @@
+#include "app/frmservidorweb.h"
+
+#include "web/codigoqr.h"
+#include "web/servidorweb.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace quenlap {
+
+TFrmServidorWeb::TFrmServidorWeb(ServidorWeb &servidor, QWidget *parent)
+    : QDialog(parent), servidor(servidor)
+{
+    auto *disposicion = new QVBoxLayout(this);
+    ChkActivo = new QCheckBox(this);
+    disposicion->addWidget(ChkActivo);
+    auto *formulario = new QFormLayout;
+    EdPuerto = new QSpinBox(this);
+    EdPuerto->setRange(1, 65535);
+    CbAcceso = new QComboBox(this);
+    CbAcceso->addItems({QString(), QString()});
+    EdRetraso = new QSpinBox(this);
+    EdRetraso->setRange(0, AjustesWeb::RetrasoMaximo);
+    lPuerto = new QLabel(this);
+    lAcceso = new QLabel(this);
+    lRetraso = new QLabel(this);
+    formulario->addRow(lPuerto, EdPuerto);
+    formulario->addRow(lAcceso, CbAcceso);
+    formulario->addRow(lRetraso, EdRetraso);
+    disposicion->addLayout(formulario);
+    LDireccion = new QLabel(this);
+    LDireccion->setOpenExternalLinks(true);
+    LDireccion->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    disposicion->addWidget(LDireccion);
+    ImagenQr = new QLabel(this);
+    ImagenQr->setAlignment(Qt::AlignCenter);
+    disposicion->addWidget(ImagenQr);
+    auto *botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    disposicion->addWidget(botones);
+    connect(&servidor, &ServidorWeb::Cambiado, this, &TFrmServidorWeb::MostrarDireccion);
+    retranslateUi();
+    MostrarDireccion();
+}
+
+void TFrmServidorWeb::retranslateUi()
+{
+    setWindowTitle(tr("Servidor web"));
+    ChkActivo->setText(tr("Servidor web activo"));
+    lPuerto->setText(tr("Puerto"));
+    lAcceso->setText(tr("Acceso"));
+    CbAcceso->setItemText(0, tr("Solo este equipo"));
+    CbAcceso->setItemText(1, tr("Red local"));
+    lRetraso->setText(tr("Retraso (segundos)"));
+}
+
+void TFrmServidorWeb::MostrarAjustes(const AjustesWeb &ajustes)
+{
+    ChkActivo->setChecked(ajustes.Activo);
+    EdPuerto->setValue(ajustes.Puerto);
+    CbAcceso->setCurrentIndex(ajustes.RedLocal ? 1 : 0);
+    EdRetraso->setValue(ajustes.Retraso);
+}
+
+AjustesWeb TFrmServidorWeb::Ajustes() const
+{
+    AjustesWeb ajustes;
+    ajustes.Activo = ChkActivo->isChecked();
+    ajustes.Puerto = EdPuerto->value();
+    ajustes.RedLocal = CbAcceso->currentIndex() == 1;
+    ajustes.Retraso = EdRetraso->value();
+    return ajustes;
+}
+
+void TFrmServidorWeb::MostrarDireccion()
+{
+    if (!servidor.Activo()) {
+        LDireccion->setText(servidor.Error().isEmpty() ? tr("Servidor web parado")
+                                                       : servidor.Error());
+        ImagenQr->clear();
+        return;
+    }
+    const QString direccion = servidor.Direccion();
+    LDireccion->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(direccion.toHtmlEscaped()));
+    ImagenQr->setPixmap(QPixmap::fromImage(CodigoQr(direccion, 5)));
+}
+
+} // namespace quenlap

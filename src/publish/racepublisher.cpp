@@ -3,7 +3,7 @@
 #include "base/clock.h"
 #include "displays/carreraabierta.h"
 #include "displays/registrocarreras.h"
-#include "publish/racemessages.h"
+#include "web/carreraweb.h"
 
 #include <QTimer>
 
@@ -13,9 +13,10 @@ namespace quenlap {
 
 struct RacePublisher::Race
 {
-    explicit Race(const CarreraAbierta &carrera) : web(carrera), id(carrera.Id()) {}
+    Race(const CarreraAbierta &carrera, qint64 now) : web(carrera, 0, now), id(carrera.Id()) {}
 
-    RaceMessages web;
+    // The web server's own record of the race, without delay: its messages and its JSON.
+    CarreraWeb web;
     const int id;
     qint64 nextStateMs = 0;
     bool stateDue = false;
@@ -61,7 +62,7 @@ RacePublisher::Race &RacePublisher::race(const CarreraAbierta &carrera)
 {
     std::unique_ptr<Race> &known = races[carrera.Id()];
     if (!known)
-        known = std::make_unique<Race>(carrera);
+        known = std::make_unique<Race>(carrera, clock.now().toMSecsSinceEpoch());
     return *known;
 }
 
@@ -144,7 +145,7 @@ void RacePublisher::publishState(Race &race, bool now)
         return;
     }
     const qint64 moment = clock.now().toMSecsSinceEpoch();
-    const QByteArray state = race.web.Json(moment).toUtf8();
+    const QByteArray state = race.web.Foto(moment).Json(moment).toUtf8();
     race.stateDue = false;
     race.nextStateMs = at + state.size() * 1000 / StateBytesPerSecond;
     mqtt->publishRetained(topic(race.id, "state"), state);
@@ -176,7 +177,7 @@ void RacePublisher::publishList(const CarreraAbierta *closing)
     const qint64 moment = clock.now().toMSecsSinceEpoch();
     QStringList list;
     for (const CarreraAbierta *carrera : carreras)
-        list.append(race(*carrera).web.Resumen(moment));
+        list.append(race(*carrera).web.Foto(moment).Resumen());
     mqtt->publishRetained(
         mqtt->address().topic(QStringLiteral("races")),
         (QLatin1Char('[') + list.join(QLatin1Char(',')) + QLatin1Char(']')).toUtf8());

@@ -41,11 +41,13 @@ QByteArray resource(const QString &path)
 }
 
 // The transport's scripts go before the page's first script, so that the page's requests are
-// answered from the broker from its very first one.
+// answered from the broker from its very first one. The viewer's pages name their own files from
+// the server's root; a static host may keep them in any folder.
 QByteArray withBrokerScripts(QByteArray page, int depth)
 {
-    QByteArray tags;
     const QByteArray up = QByteArray("../").repeated(depth);
+    page.replace("\"/static/", "\"" + up + "static/");
+    QByteArray tags;
     for (const char *script : BrokerScripts)
         tags += "<script src=\"" + up + script + "\"></script>\n";
     qsizetype at = page.indexOf("<script");

@@ -1,9 +1,15 @@
+#include "base/clock.h"
+#include "base/global.h"
 #include "common/mosquittobroker.h"
 #include "common/testsupport.h"
+#include "displays/registrocarreras.h"
 #include "publish/brokeraddress.h"
 #include "publish/mqttclient.h"
+#include "publish/racepublisher.h"
 #include "publish/staticpages.h"
+#include "racewindow/frmlistavueltas.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -33,12 +39,26 @@ void startBrowser(QProcess &browser, const QUrl &page, const QStringList &wanted
                       wanted);
 }
 
+QUrl followingBroker(const QString &file, const test::MosquittoBroker &broker, int race)
+{
+    QUrl page = QUrl::fromLocalFile(file);
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("broker"), broker.webSocketUrl());
+    query.addQueryItem(QStringLiteral("prefix"), QStringLiteral("club"));
+    query.addQueryItem(QStringLiteral("race"), QString::number(race));
+    page.setQuery(query);
+    return page;
+}
+
 PageRun pageRun(QProcess &browser)
 {
     if (!browser.waitForFinished(Patience))
         return {};
     const QJsonObject result = QJsonDocument::fromJson(browser.readAllStandardOutput()).object();
-    return {result.value(u"found").toBool(), result.value(u"text").toString()};
+    QString text = result.value(u"text").toString();
+    for (const QJsonValue &line : result.value(u"log").toArray())
+        text += QStringLiteral("\nconsole: ") + line.toString();
+    return {result.value(u"found").toBool(), text};
 }
 
 } // namespace
@@ -50,8 +70,40 @@ class TestWebExportBrowser : public QObject
     Q_OBJECT
 
 private slots:
+    void exportedPagesShowTheRace();
     void pageFollowsTheBroker();
 };
+
+void TestWebExportBrowser::exportedPagesShowTheRace()
+{
+    QTemporaryDir settings;
+    FijarCarpetaConfiguracion(settings.path());
+    test::MosquittoBroker broker;
+    QVERIFY2(broker.start(), broker.log().constData());
+    RegistroCarreras registro;
+    RacePublisher publisher(registro, BrokerAddress::parse(broker.url(QStringLiteral("club"))),
+                            Clock::system());
+    TFrmListaVueltas window(Clock::system());
+    window.Publicar(registro);
+    window.AbrirFichero(QStringLiteral(QUENLAP_SAMPLES "/sample-race.dat"));
+    QCOMPARE(registro.Carreras().size(), std::size_t(1));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return publisher.client().state() == MqttClient::State::Connected; }, Patience));
+
+    QTemporaryDir site;
+    QCOMPARE(test::runProgram(QStringLiteral("quenlap-cli"),
+                              {QStringLiteral("web-export"), site.path()}, Patience)
+                 .exitCode,
+             0);
+    QProcess browser;
+    startBrowser(browser,
+                 followingBroker(site.filePath(QStringLiteral("carrera.html")), broker,
+                                 registro.Carreras().front()->Id()),
+                 {QStringLiteral("Javier Soto"), QStringLiteral("Pablo Ortega"),
+                  QStringLiteral("Carmen Ruiz")});
+    const PageRun run = pageRun(browser);
+    QVERIFY2(run.found, qPrintable(run.text + QString::fromUtf8(browser.readAllStandardError())));
+}
 
 void TestWebExportBrowser::pageFollowsTheBroker()
 {
@@ -66,12 +118,7 @@ void TestWebExportBrowser::pageFollowsTheBroker()
 
     QTemporaryDir site;
     writeStaticPages(QStringLiteral(QUENLAP_TESTS_DIR "/publish/pages"), site.path());
-    QUrl page = QUrl::fromLocalFile(site.filePath(QStringLiteral("race/index.html")));
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("broker"), broker.webSocketUrl());
-    query.addQueryItem(QStringLiteral("prefix"), QStringLiteral("club"));
-    query.addQueryItem(QStringLiteral("race"), QStringLiteral("3"));
-    page.setQuery(query);
+    const QUrl page = followingBroker(site.filePath(QStringLiteral("race/index.html")), broker, 3);
 
     QProcess browser;
     startBrowser(browser, page,
@@ -107,5 +154,5 @@ void TestWebExportBrowser::pageFollowsTheBroker()
     QVERIFY(!run.text.contains(QLatin1String("5/3 5/3")));
 }
 
-QTEST_GUILESS_MAIN(TestWebExportBrowser)
+QTEST_MAIN(TestWebExportBrowser)
 #include "test_webexport_browser.moc"

@@ -44,8 +44,9 @@
     return null;
   }
 
+  // Pages opened from files have no host, so the address is read as written.
   function liveRace(url) {
-    const match = new URL(url, window.location.href).pathname.match(/\/api\/race\/(\d+)\/live$/);
+    const match = String(url).match(/(?:^|\/)api\/race\/(\d+)\/live(?:[?#]|$)/);
     return match ? match[1] : null;
   }
 
@@ -296,6 +297,34 @@
   BrokerSocket.OPEN = 1;
   BrokerSocket.CLOSING = 2;
   BrokerSocket.CLOSED = 3;
+
+  // The list of races links to the pages' addresses on the viewer ("/race/N/scoreboard"); here
+  // every page is a file beside this one that takes its race from the address.
+  function staticLink(anchor) {
+    const match = (anchor.getAttribute('href') || '').match(/^\/race\/(\d+)\/([a-z]*)$/);
+    if (!match) {
+      return;
+    }
+    const target = new URL((match[2] || 'carrera') + '.html', window.location.href);
+    target.search = '';
+    target.searchParams.set('broker', brokerUrl);
+    target.searchParams.set('prefix', prefix);
+    target.searchParams.set('race', match[1]);
+    anchor.setAttribute('href', target.href);
+  }
+  new MutationObserver(function (changes) {
+    for (const change of changes) {
+      for (const node of change.addedNodes) {
+        if (node.nodeType !== Node.ELEMENT_NODE) {
+          continue;
+        }
+        if (node.matches('a[href]')) {
+          staticLink(node);
+        }
+        node.querySelectorAll('a[href]').forEach(staticLink);
+      }
+    }
+  }).observe(document.documentElement, {childList: true, subtree: true});
 
   const ViewerSocket = window.WebSocket;
   window.WebSocket = function (url, protocols) {

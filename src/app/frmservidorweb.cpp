@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -41,6 +42,11 @@ TFrmServidorWeb::TFrmServidorWeb(ServidorWeb &servidor, QWidget *parent)
     ImagenQr = new QLabel(this);
     ImagenQr->setAlignment(Qt::AlignCenter);
     disposicion->addWidget(ImagenQr);
+    ChkPublicar = new QCheckBox(this);
+    disposicion->addWidget(ChkPublicar);
+    EdBroker = new QLineEdit(this);
+    EdBroker->setPlaceholderText(QStringLiteral("mqtt://USER:PASSWORD@HOST:1883/PREFIX"));
+    disposicion->addWidget(EdBroker);
     auto *botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -59,6 +65,7 @@ void TFrmServidorWeb::retranslateUi()
     CbAcceso->setItemText(0, tr("Solo este equipo"));
     CbAcceso->setItemText(1, tr("Red local"));
     lRetraso->setText(tr("Retraso (segundos)"));
+    ChkPublicar->setText(tr("Publicar las carreras en un broker MQTT"));
 }
 
 void TFrmServidorWeb::MostrarAjustes(const AjustesWeb &ajustes)
@@ -67,6 +74,8 @@ void TFrmServidorWeb::MostrarAjustes(const AjustesWeb &ajustes)
     EdPuerto->setValue(ajustes.Puerto);
     CbAcceso->setCurrentIndex(ajustes.RedLocal ? 1 : 0);
     EdRetraso->setValue(ajustes.Retraso);
+    ChkPublicar->setChecked(ajustes.Publicar);
+    EdBroker->setText(ajustes.Broker);
 }
 
 AjustesWeb TFrmServidorWeb::Ajustes() const
@@ -76,6 +85,8 @@ AjustesWeb TFrmServidorWeb::Ajustes() const
     ajustes.Puerto = EdPuerto->value();
     ajustes.RedLocal = CbAcceso->currentIndex() == 1;
     ajustes.Retraso = EdRetraso->value();
+    ajustes.Publicar = ChkPublicar->isChecked();
+    ajustes.Broker = EdBroker->text().trimmed();
     return ajustes;
 }
 

@@ -7,6 +7,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QSpinBox;
 
 namespace quenlap {
@@ -33,6 +34,8 @@ public:
     QSpinBox *EdRetraso = nullptr;
     QLabel *LDireccion = nullptr;
     QLabel *ImagenQr = nullptr;
+    QCheckBox *ChkPublicar = nullptr;
+    QLineEdit *EdBroker = nullptr;
 
 private:
     void MostrarDireccion();

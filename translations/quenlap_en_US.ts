@@ -51,6 +51,21 @@
     </message>
 </context>
 <context>
+    <name>brokeraddress</name>
+    <message>
+        <source>Dirección de publicación no válida: %1 (se espera mqtt://USUARIO:CLAVE@SERVIDOR:PUERTO/PREFIJO o mqtts://...)</source>
+        <translation>Invalid publishing address: %1 (expected mqtt://USER:PASSWORD@HOST:PORT/PREFIX or mqtts://...)</translation>
+    </message>
+    <message>
+        <source>Puerto de publicación no válido: %1</source>
+        <translation>Invalid publishing port: %1</translation>
+    </message>
+    <message>
+        <source>Prefijo de publicación no válido: %1</source>
+        <translation>Invalid publishing prefix: %1</translation>
+    </message>
+</context>
+<context>
     <name>errorreporter</name>
     <message>
         <source>Error desconocido</source>
@@ -134,6 +149,28 @@
     <message>
         <source>Error de socket %1 (%2) en la operación %3</source>
         <translation>Socket error %1 (%2) in operation %3</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::MqttClient</name>
+    <message>
+        <source>No se puede leer el certificado %1</source>
+        <translation>Cannot read the certificate %1</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::RacePublisher</name>
+    <message>
+        <source>Publicando en %1: conectando</source>
+        <translation>Publishing to %1: connecting</translation>
+    </message>
+    <message>
+        <source>Publicando en %1</source>
+        <translation>Publishing to %1</translation>
+    </message>
+    <message>
+        <source>Publicación en %1: reintentando en %2 s (%3)</source>
+        <translation>Publishing to %1: retrying in %2 s (%3)</translation>
     </message>
 </context>
 <context>
@@ -328,6 +365,14 @@
         <source>&amp;Banner</source>
         <translation>&amp;Banner</translation>
     </message>
+    <message>
+        <source>No se pudo abrir el servidor web en el puerto %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servidor web ...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmSAPI5</name>
@@ -386,6 +431,45 @@
     <message>
         <source>En un lugar de la mancha, de cuyo nombre no quiero acordarme.</source>
         <translation>In a village of La Mancha, the name of which I have no desire to call to mind.</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmServidorWeb</name>
+    <message>
+        <source>Servidor web</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servidor web activo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puerto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acceso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solo este equipo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retraso (segundos)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publicar las carreras en un broker MQTT</source>
+        <translation>Publish the races to an MQTT broker</translation>
+    </message>
+    <message>
+        <source>Servidor web parado</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -736,6 +820,17 @@
     <message>
         <source>Operación de coma flotante no válida</source>
         <translation>Invalid floating point operation</translation>
+    </message>
+</context>
+<context>
+    <name>staticpages</name>
+    <message>
+        <source>No se puede escribir %1: %2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>no se puede crear la carpeta</source>
+        <translation>the folder cannot be created</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,21 @@
     </message>
 </context>
 <context>
+    <name>brokeraddress</name>
+    <message>
+        <source>Dirección de publicación no válida: %1 (se espera mqtt://USUARIO:CLAVE@SERVIDOR:PUERTO/PREFIJO o mqtts://...)</source>
+        <translation>Ogiltig publiceringsadress: %1 (förväntat mqtt://ANVÄNDARE:LÖSENORD@SERVER:PORT/PREFIX eller mqtts://...)</translation>
+    </message>
+    <message>
+        <source>Puerto de publicación no válido: %1</source>
+        <translation>Ogiltig publiceringsport: %1</translation>
+    </message>
+    <message>
+        <source>Prefijo de publicación no válido: %1</source>
+        <translation>Ogiltigt publiceringsprefix: %1</translation>
+    </message>
+</context>
+<context>
     <name>errorreporter</name>
     <message>
         <source>Error desconocido</source>
@@ -134,6 +149,28 @@
     <message>
         <source>Error de socket %1 (%2) en la operación %3</source>
         <translation>Socketfel %1 (%2) i åtgärd %3</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::MqttClient</name>
+    <message>
+        <source>No se puede leer el certificado %1</source>
+        <translation>Kan inte läsa certifikatet %1</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::RacePublisher</name>
+    <message>
+        <source>Publicando en %1: conectando</source>
+        <translation>Publicerar till %1: ansluter</translation>
+    </message>
+    <message>
+        <source>Publicando en %1</source>
+        <translation>Publicerar till %1</translation>
+    </message>
+    <message>
+        <source>Publicación en %1: reintentando en %2 s (%3)</source>
+        <translation>Publicering till %1: försöker igen om %2 s (%3)</translation>
     </message>
 </context>
 <context>
@@ -320,6 +357,14 @@
         <source>&amp;Banner</source>
         <translation>&amp;Banner</translation>
     </message>
+    <message>
+        <source>No se pudo abrir el servidor web en el puerto %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servidor web ...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmSAPI5</name>
@@ -378,6 +423,45 @@
     <message>
         <source>En un lugar de la mancha, de cuyo nombre no quiero acordarme.</source>
         <translation>I en by i La Mancha, vars namn jag inte vill minnas.</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmServidorWeb</name>
+    <message>
+        <source>Servidor web</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servidor web activo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puerto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acceso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solo este equipo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retraso (segundos)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publicar las carreras en un broker MQTT</source>
+        <translation>Publicera loppen till en MQTT-broker</translation>
+    </message>
+    <message>
+        <source>Servidor web parado</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -728,6 +812,17 @@
     <message>
         <source>Operación de coma flotante no válida</source>
         <translation>Ogiltig flyttalsoperation</translation>
+    </message>
+</context>
+<context>
+    <name>staticpages</name>
+    <message>
+        <source>No se puede escribir %1: %2</source>
+        <translation>Kan inte skriva %1: %2</translation>
+    </message>
+    <message>
+        <source>no se puede crear la carpeta</source>
+        <translation>mappen kan inte skapas</translation>
     </message>
 </context>
 <context>

@@ -45,7 +45,7 @@ TFrmServidorWeb::TFrmServidorWeb(ServidorWeb &servidor, QWidget *parent)
     ChkPublicar = new QCheckBox(this);
     disposicion->addWidget(ChkPublicar);
     EdBroker = new QLineEdit(this);
-    EdBroker->setPlaceholderText(QStringLiteral("mqtt://USER:PASSWORD@HOST:1883/PREFIX"));
+    EdBroker->setPlaceholderText(QStringLiteral("mqtt://broker.example.org:1883/club"));
     disposicion->addWidget(EdBroker);
     auto *botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);

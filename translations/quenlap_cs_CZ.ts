@@ -359,11 +359,11 @@
     </message>
     <message>
         <source>No se pudo abrir el servidor web en el puerto %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Webový server se nepodařilo otevřít na portu %1: %2</translation>
     </message>
     <message>
         <source>Servidor web ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Webový server ...</translation>
     </message>
 </context>
 <context>
@@ -429,39 +429,39 @@
     <name>quenlap::TFrmServidorWeb</name>
     <message>
         <source>Servidor web</source>
-        <translation type="unfinished"></translation>
+        <translation>Webový server</translation>
     </message>
     <message>
         <source>Servidor web activo</source>
-        <translation type="unfinished"></translation>
+        <translation>Webový server zapnut</translation>
     </message>
     <message>
         <source>Puerto</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Acceso</source>
-        <translation type="unfinished"></translation>
+        <translation>Přístup</translation>
     </message>
     <message>
         <source>Solo este equipo</source>
-        <translation type="unfinished"></translation>
+        <translation>Jen tento počítač</translation>
     </message>
     <message>
         <source>Red local</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní síť</translation>
     </message>
     <message>
         <source>Retraso (segundos)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpoždění (sekundy)</translation>
+    </message>
+    <message>
+        <source>Servidor web parado</source>
+        <translation>Webový server je zastaven</translation>
     </message>
     <message>
         <source>Publicar las carreras en un broker MQTT</source>
         <translation>Publikovat závody do brokeru MQTT</translation>
-    </message>
-    <message>
-        <source>Servidor web parado</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

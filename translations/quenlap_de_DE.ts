@@ -359,11 +359,11 @@
     </message>
     <message>
         <source>No se pudo abrir el servidor web en el puerto %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Webserver konnte auf Port %1 nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>Servidor web ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Webserver ...</translation>
     </message>
 </context>
 <context>
@@ -429,39 +429,39 @@
     <name>quenlap::TFrmServidorWeb</name>
     <message>
         <source>Servidor web</source>
-        <translation type="unfinished"></translation>
+        <translation>Webserver</translation>
     </message>
     <message>
         <source>Servidor web activo</source>
-        <translation type="unfinished"></translation>
+        <translation>Webserver aktiv</translation>
     </message>
     <message>
         <source>Puerto</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Acceso</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff</translation>
     </message>
     <message>
         <source>Solo este equipo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur dieser Computer</translation>
     </message>
     <message>
         <source>Red local</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokales Netzwerk</translation>
     </message>
     <message>
         <source>Retraso (segundos)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung (Sekunden)</translation>
+    </message>
+    <message>
+        <source>Servidor web parado</source>
+        <translation>Webserver angehalten</translation>
     </message>
     <message>
         <source>Publicar las carreras en un broker MQTT</source>
         <translation>Rennen an einen MQTT-Broker veröffentlichen</translation>
-    </message>
-    <message>
-        <source>Servidor web parado</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -367,11 +367,11 @@
     </message>
     <message>
         <source>No se pudo abrir el servidor web en el puerto %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The web server could not be opened on port %1: %2</translation>
     </message>
     <message>
         <source>Servidor web ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Web server ...</translation>
     </message>
 </context>
 <context>
@@ -437,39 +437,39 @@
     <name>quenlap::TFrmServidorWeb</name>
     <message>
         <source>Servidor web</source>
-        <translation type="unfinished"></translation>
+        <translation>Web server</translation>
     </message>
     <message>
         <source>Servidor web activo</source>
-        <translation type="unfinished"></translation>
+        <translation>Web server on</translation>
     </message>
     <message>
         <source>Puerto</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Acceso</source>
-        <translation type="unfinished"></translation>
+        <translation>Access</translation>
     </message>
     <message>
         <source>Solo este equipo</source>
-        <translation type="unfinished"></translation>
+        <translation>This computer only</translation>
     </message>
     <message>
         <source>Red local</source>
-        <translation type="unfinished"></translation>
+        <translation>Local network</translation>
     </message>
     <message>
         <source>Retraso (segundos)</source>
-        <translation type="unfinished"></translation>
+        <translation>Delay (seconds)</translation>
+    </message>
+    <message>
+        <source>Servidor web parado</source>
+        <translation>Web server stopped</translation>
     </message>
     <message>
         <source>Publicar las carreras en un broker MQTT</source>
         <translation>Publish the races to an MQTT broker</translation>
-    </message>
-    <message>
-        <source>Servidor web parado</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -359,11 +359,11 @@
     </message>
     <message>
         <source>No se pudo abrir el servidor web en el puerto %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De webserver kon niet worden geopend op poort %1: %2</translation>
     </message>
     <message>
         <source>Servidor web ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Webserver ...</translation>
     </message>
 </context>
 <context>
@@ -429,39 +429,39 @@
     <name>quenlap::TFrmServidorWeb</name>
     <message>
         <source>Servidor web</source>
-        <translation type="unfinished"></translation>
+        <translation>Webserver</translation>
     </message>
     <message>
         <source>Servidor web activo</source>
-        <translation type="unfinished"></translation>
+        <translation>Webserver actief</translation>
     </message>
     <message>
         <source>Puerto</source>
-        <translation type="unfinished"></translation>
+        <translation>Poort</translation>
     </message>
     <message>
         <source>Acceso</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegang</translation>
     </message>
     <message>
         <source>Solo este equipo</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen deze computer</translation>
     </message>
     <message>
         <source>Red local</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaal netwerk</translation>
     </message>
     <message>
         <source>Retraso (segundos)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertraging (seconden)</translation>
+    </message>
+    <message>
+        <source>Servidor web parado</source>
+        <translation>Webserver gestopt</translation>
     </message>
     <message>
         <source>Publicar las carreras en un broker MQTT</source>
         <translation>De races naar een MQTT-broker publiceren</translation>
-    </message>
-    <message>
-        <source>Servidor web parado</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

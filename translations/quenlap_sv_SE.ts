@@ -359,11 +359,11 @@
     </message>
     <message>
         <source>No se pudo abrir el servidor web en el puerto %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Webbservern kunde inte öppnas på port %1: %2</translation>
     </message>
     <message>
         <source>Servidor web ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Webbserver ...</translation>
     </message>
 </context>
 <context>
@@ -429,39 +429,39 @@
     <name>quenlap::TFrmServidorWeb</name>
     <message>
         <source>Servidor web</source>
-        <translation type="unfinished"></translation>
+        <translation>Webbserver</translation>
     </message>
     <message>
         <source>Servidor web activo</source>
-        <translation type="unfinished"></translation>
+        <translation>Webbservern på</translation>
     </message>
     <message>
         <source>Puerto</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Acceso</source>
-        <translation type="unfinished"></translation>
+        <translation>Åtkomst</translation>
     </message>
     <message>
         <source>Solo este equipo</source>
-        <translation type="unfinished"></translation>
+        <translation>Endast den här datorn</translation>
     </message>
     <message>
         <source>Red local</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalt nätverk</translation>
     </message>
     <message>
         <source>Retraso (segundos)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fördröjning (sekunder)</translation>
+    </message>
+    <message>
+        <source>Servidor web parado</source>
+        <translation>Webbservern är stoppad</translation>
     </message>
     <message>
         <source>Publicar las carreras en un broker MQTT</source>
         <translation>Publicera loppen till en MQTT-broker</translation>
-    </message>
-    <message>
-        <source>Servidor web parado</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -53,7 +53,9 @@ PeticionHttp PeticionHttp::Leer(const QByteArray &recibido)
 
     bool upgrade = false;
     bool conexionUpgrade = false;
-    const QList<QByteArray> cabeceras = recibido.mid(finLinea + 2, fin - finLinea - 2).split('\n');
+    const QList<QByteArray> cabeceras =
+        fin > finLinea ? recibido.mid(finLinea + 2, fin - finLinea - 2).split('\n')
+                       : QList<QByteArray>();
     for (const QByteArray &cabecera : cabeceras) {
         const qsizetype dosPuntos = cabecera.indexOf(':');
         if (dosPuntos <= 0)

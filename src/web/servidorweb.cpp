@@ -150,6 +150,8 @@ bool ServidorWeb::Iniciar(const AjustesWeb &nuevos)
     ajustes = nuevos;
     servidor = new QTcpServer(this);
     servidor->setMaxPendingConnections(MaxClientes);
+    // A burst of pages connecting at once is queued, not dropped by the system.
+    servidor->setListenBacklogSize(MaxClientes);
     const QHostAddress direccion =
         ajustes.RedLocal ? QHostAddress(QHostAddress::Any) : QHostAddress(QHostAddress::LocalHost);
     if (!servidor->listen(direccion, quint16(ajustes.Puerto))) {

@@ -53,6 +53,8 @@ public:
     // How long a connection may take to send its request before it is turned away (408).
     void PonerEsperaPeticion(int ms) { esperaPeticionMs = ms; }
     int Clientes() const { return int(http.size() + websockets.size()); }
+    // The pages following a race live.
+    int EnVivo() const { return int(websockets.size()); }
 
     // Sends every live message that is due now; a timer calls it while a delay holds some back,
     // tests call it after moving the clock.

@@ -86,8 +86,7 @@ Run feed(const QStringList &lines, const QString *broker)
         publisher = std::make_unique<RacePublisher>(registro, BrokerAddress::parse(*broker),
                                                     Clock::system());
         if (!QTest::qWaitFor(
-                [&] { return publisher->client().state() == MqttClient::State::Connected; },
-                10000))
+                [&] { return publisher->client().state() == MqttClient::State::Connected; }, 10000))
             std::printf("the broker was not reached\n");
     }
     QApplication::processEvents();
@@ -166,8 +165,8 @@ int main(int argc, char *argv[])
     }
     std::vector<double> latenciesMs;
     for (qsizetype i = 0; i < received.size() && i < qsizetype(publishing.arrivalsUs.size()); ++i)
-        latenciesMs.push_back(double(received[i].atUs - publishing.arrivalsUs[std::size_t(i)])
-                              / 1000.0);
+        latenciesMs.push_back(double(received[i].atUs - publishing.arrivalsUs[std::size_t(i)]) /
+                              1000.0);
     std::printf("laps received:    %lld of %lld\n", qlonglong(received.size()),
                 qlonglong(lines.size()));
     std::printf("messages:         lap %lld bytes on average; %d states, the last %lld bytes\n",
@@ -175,9 +174,9 @@ int main(int argc, char *argv[])
                 qlonglong(stateBytes));
     std::printf("lap to follower:  median %6.2f ms, p99 %6.2f ms (target p99 <= 50 ms)\n",
                 percentile(latenciesMs, 0.5), percentile(latenciesMs, 0.99));
-    std::printf("cost per lap:     %8.1f us of CPU without publishing, %8.1f us with (ratio %.2f)\n",
-                alone.cpuPerLapUs, publishing.cpuPerLapUs,
-                publishing.cpuPerLapUs / alone.cpuPerLapUs);
+    std::printf(
+        "cost per lap:     %8.1f us of CPU without publishing, %8.1f us with (ratio %.2f)\n",
+        alone.cpuPerLapUs, publishing.cpuPerLapUs, publishing.cpuPerLapUs / alone.cpuPerLapUs);
     std::printf("lap handling:     %8.1f us on the UI thread without, %8.1f us with (ratio %.2f)\n",
                 alone.handlingPerLapUs, publishing.handlingPerLapUs,
                 publishing.handlingPerLapUs / alone.handlingPerLapUs);

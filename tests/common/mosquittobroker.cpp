@@ -8,6 +8,8 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#include <csignal>
+
 namespace quenlap::test {
 
 namespace {
@@ -94,6 +96,12 @@ void MosquittoBroker::kill()
         return;
     said += process.readAll();
     stopProgram(process, 5000);
+}
+
+void MosquittoBroker::freeze(bool frozen)
+{
+    if (process.state() == QProcess::Running)
+        ::kill(pid_t(process.processId()), frozen ? SIGSTOP : SIGCONT);
 }
 
 QString MosquittoBroker::url(const QString &prefix) const

@@ -27,6 +27,8 @@ public:
     bool start(int timeoutMs = 10000);
     // Gone at once, as a crash or a pulled cable would leave it.
     void kill();
+    // Frozen (it takes connections but answers nothing) until thawed: a broker that is slow.
+    void freeze(bool frozen);
 
     quint16 port() const { return tcpPort; }
     quint16 webSocketPort() const { return wsPort; }

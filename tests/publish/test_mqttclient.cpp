@@ -38,6 +38,7 @@ private slots:
     void restartedBrokerGetsRetainedAgain();
     void unreachableBrokerIsRetriedWithGrowingPauses();
     void publishesOverTls();
+    void slowBrokerNeverHoldsThePublisher();
 };
 
 void TestMqttClient::liveMessagesArriveOnceInOrder()
@@ -139,6 +140,28 @@ void TestMqttClient::publishesOverTls()
     MqttSubscriber follower;
     QVERIFY(follower.start(broker.port(), QStringLiteral("club/races")));
     QVERIFY(follower.waitFor([](const auto &m) { return m.payload == "[]"; }, Patience));
+}
+
+void TestMqttClient::slowBrokerNeverHoldsThePublisher()
+{
+    MosquittoBroker broker;
+    QVERIFY2(broker.start(), broker.log().constData());
+    const auto client = connectedClient(broker);
+    QVERIFY(client);
+
+    broker.freeze(true);
+    const QByteArray lap(2000, 'x');
+    // Were a hand-over to wait for the broker, this would never end.
+    for (int i = 0; i < 5 * MqttClient::MaxWaiting; ++i)
+        client->publishLive(QStringLiteral("club/race/1/laps"), lap);
+    client->publishRetained(QStringLiteral("club/race/1/state"), "latest");
+    // What the broker does not take in time is dropped; the latest state waits for it.
+    QVERIFY(client->dropped() >= 3 * MqttClient::MaxWaiting);
+    broker.freeze(false);
+
+    MqttSubscriber newcomer;
+    QVERIFY(newcomer.start(broker.port(), QStringLiteral("club/race/1/state")));
+    QVERIFY(newcomer.waitFor([](const auto &m) { return m.payload == "latest"; }, Patience));
 }
 
 QTEST_GUILESS_MAIN(TestMqttClient)

@@ -463,6 +463,14 @@
         <source>Publicar las carreras en un broker MQTT</source>
         <translation>Publikovat závody do brokeru MQTT</translation>
     </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Adresa</translation>
+    </message>
+    <message>
+        <source>Clave</source>
+        <translation>Heslo</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmTrackOptions</name>

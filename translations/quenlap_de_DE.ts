@@ -463,6 +463,14 @@
         <source>Publicar las carreras en un broker MQTT</source>
         <translation>Rennen an einen MQTT-Broker veröffentlichen</translation>
     </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Clave</source>
+        <translation>Passwort</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmTrackOptions</name>

@@ -471,6 +471,14 @@
         <source>Publicar las carreras en un broker MQTT</source>
         <translation>Publish the races to an MQTT broker</translation>
     </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Clave</source>
+        <translation>Password</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmTrackOptions</name>

@@ -463,6 +463,14 @@
         <source>Publicar las carreras en un broker MQTT</source>
         <translation>Publier les courses sur un broker MQTT</translation>
     </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Clave</source>
+        <translation>Mot de passe</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmTrackOptions</name>

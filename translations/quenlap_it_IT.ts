@@ -463,6 +463,14 @@
         <source>Publicar las carreras en un broker MQTT</source>
         <translation>Pubblica le gare su un broker MQTT</translation>
     </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Clave</source>
+        <translation>Password</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmTrackOptions</name>

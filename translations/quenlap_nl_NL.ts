@@ -463,6 +463,14 @@
         <source>Publicar las carreras en un broker MQTT</source>
         <translation>De races naar een MQTT-broker publiceren</translation>
     </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>Clave</source>
+        <translation>Wachtwoord</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmTrackOptions</name>

@@ -463,6 +463,14 @@
         <source>Publicar las carreras en un broker MQTT</source>
         <translation>Publicar as corridas num broker MQTT</translation>
     </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Endereço</translation>
+    </message>
+    <message>
+        <source>Clave</source>
+        <translation>Palavra-passe</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmTrackOptions</name>

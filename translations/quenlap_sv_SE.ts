@@ -463,6 +463,14 @@
         <source>Publicar las carreras en un broker MQTT</source>
         <translation>Publicera loppen till en MQTT-broker</translation>
     </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Adress</translation>
+    </message>
+    <message>
+        <source>Clave</source>
+        <translation>Lösenord</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmTrackOptions</name>

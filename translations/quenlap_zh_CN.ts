@@ -463,6 +463,14 @@
         <source>Publicar las carreras en un broker MQTT</source>
         <translation>将比赛发布到 MQTT 代理</translation>
     </message>
+    <message>
+        <source>Dirección</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Clave</source>
+        <translation>密码</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmTrackOptions</name>

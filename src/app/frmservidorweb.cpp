@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QSpinBox>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace quenlap {
@@ -44,9 +45,17 @@ TFrmServidorWeb::TFrmServidorWeb(ServidorWeb &servidor, QWidget *parent)
     disposicion->addWidget(ImagenQr);
     ChkPublicar = new QCheckBox(this);
     disposicion->addWidget(ChkPublicar);
+    auto *publicacion = new QFormLayout;
     EdBroker = new QLineEdit(this);
     EdBroker->setPlaceholderText(QStringLiteral("mqtt://broker.example.org:1883/club"));
-    disposicion->addWidget(EdBroker);
+    EdBroker->setMinimumWidth(EdBroker->fontMetrics().averageCharWidth() * 40);
+    EdClave = new QLineEdit(this);
+    EdClave->setEchoMode(QLineEdit::Password);
+    lBroker = new QLabel(this);
+    lClave = new QLabel(this);
+    publicacion->addRow(lBroker, EdBroker);
+    publicacion->addRow(lClave, EdClave);
+    disposicion->addLayout(publicacion);
     auto *botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -66,6 +75,8 @@ void TFrmServidorWeb::retranslateUi()
     CbAcceso->setItemText(1, tr("Red local"));
     lRetraso->setText(tr("Retraso (segundos)"));
     ChkPublicar->setText(tr("Publicar las carreras en un broker MQTT"));
+    lBroker->setText(tr("Dirección"));
+    lClave->setText(tr("Clave"));
 }
 
 void TFrmServidorWeb::MostrarAjustes(const AjustesWeb &ajustes)
@@ -75,7 +86,10 @@ void TFrmServidorWeb::MostrarAjustes(const AjustesWeb &ajustes)
     CbAcceso->setCurrentIndex(ajustes.RedLocal ? 1 : 0);
     EdRetraso->setValue(ajustes.Retraso);
     ChkPublicar->setChecked(ajustes.Publicar);
-    EdBroker->setText(ajustes.Broker);
+    QUrl broker(ajustes.Broker);
+    EdClave->setText(broker.password());
+    broker.setPassword(QString());
+    EdBroker->setText(broker.isValid() ? broker.toString() : ajustes.Broker);
 }
 
 AjustesWeb TFrmServidorWeb::Ajustes() const
@@ -86,7 +100,10 @@ AjustesWeb TFrmServidorWeb::Ajustes() const
     ajustes.RedLocal = CbAcceso->currentIndex() == 1;
     ajustes.Retraso = EdRetraso->value();
     ajustes.Publicar = ChkPublicar->isChecked();
-    ajustes.Broker = EdBroker->text().trimmed();
+    QUrl broker(EdBroker->text().trimmed());
+    if (!EdClave->text().isEmpty() && broker.isValid() && !broker.host().isEmpty())
+        broker.setPassword(EdClave->text());
+    ajustes.Broker = broker.isValid() ? broker.toString() : EdBroker->text().trimmed();
     return ajustes;
 }
 

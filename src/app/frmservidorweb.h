@@ -35,7 +35,9 @@ public:
     QLabel *LDireccion = nullptr;
     QLabel *ImagenQr = nullptr;
     QCheckBox *ChkPublicar = nullptr;
+    // The broker's address; its password apart, never shown (the screen may be streamed).
     QLineEdit *EdBroker = nullptr;
+    QLineEdit *EdClave = nullptr;
 
 private:
     void MostrarDireccion();
@@ -45,6 +47,8 @@ private:
     QLabel *lPuerto = nullptr;
     QLabel *lAcceso = nullptr;
     QLabel *lRetraso = nullptr;
+    QLabel *lBroker = nullptr;
+    QLabel *lClave = nullptr;
 };
 
 } // namespace quenlap

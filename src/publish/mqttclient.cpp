@@ -47,7 +47,8 @@ QString libraryError(int code)
 class MqttClient::Worker
 {
 public:
-    Worker(MqttClient &owner, const BrokerAddress &address, RetryPauses pauses);
+    Worker(MqttClient &owner, const BrokerAddress &address, RetryPauses pauses,
+           const LastWill &will);
     ~Worker();
 
     void publishRetained(const QByteArray &topic, const QByteArray &payload);
@@ -73,6 +74,8 @@ private:
     BrokerAddress address;
     QByteArray host;
     RetryPauses pauses;
+    QByteArray willTopic;
+    QByteArray willPayload;
     // A new one for every connection: what the library still held for the last connection (a
     // state it had not delivered) must never reach the broker after the current state.
     // Replaced by the network thread under lock while not connected.
@@ -94,8 +97,10 @@ private:
     std::jthread thread;
 };
 
-MqttClient::Worker::Worker(MqttClient &owner, const BrokerAddress &address, RetryPauses pauses)
-    : owner(owner), address(address), host(address.host.toUtf8()), pauses(pauses)
+MqttClient::Worker::Worker(MqttClient &owner, const BrokerAddress &address, RetryPauses pauses,
+                           const LastWill &will)
+    : owner(owner), address(address), host(address.host.toUtf8()), pauses(pauses),
+      willTopic(will.topic.toUtf8()), willPayload(will.payload)
 {
     initialiseLibrary();
     handle = newHandle();
@@ -133,6 +138,9 @@ void MqttClient::Worker::configure(mosquitto *handle)
     mosquitto_connect_callback_set(handle, &Worker::onConnect);
     mosquitto_disconnect_callback_set(handle, &Worker::onDisconnect);
     mosquitto_publish_callback_set(handle, &Worker::onPublish);
+    if (!willTopic.isEmpty())
+        mosquitto_will_set(handle, willTopic.constData(), int(willPayload.size()),
+                           willPayload.constData(), 1, true);
     if (!address.user.isEmpty())
         mosquitto_username_pw_set(
             handle, address.user.toUtf8().constData(),
@@ -318,10 +326,11 @@ void MqttClient::Worker::onPublish(mosquitto *, void *self, int)
         --worker->waiting;
 }
 
-MqttClient::MqttClient(const BrokerAddress &address, QObject *parent, RetryPauses pauses)
+MqttClient::MqttClient(const BrokerAddress &address, QObject *parent, RetryPauses pauses,
+                       const LastWill &will)
     : QObject(parent), broker(address)
 {
-    worker = std::make_unique<Worker>(*this, address, pauses);
+    worker = std::make_unique<Worker>(*this, address, pauses, will);
 }
 
 MqttClient::~MqttClient()

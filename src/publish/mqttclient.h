@@ -36,10 +36,17 @@ public:
 
     static constexpr int MaxWaiting = 1000;
 
+    // What the broker publishes, retained, when the connection is lost without a goodbye.
+    struct LastWill
+    {
+        QString topic;
+        QByteArray payload;
+    };
+
     // Starts connecting at once. Throws quenlap::Error when the address's TLS settings cannot be
     // used (a certificate file that cannot be read).
     explicit MqttClient(const BrokerAddress &address, QObject *parent = nullptr,
-                        RetryPauses pauses = {});
+                        RetryPauses pauses = {}, const LastWill &will = {});
     // Says goodbye to the broker when connected and ends the thread within about a second.
     ~MqttClient() override;
 

@@ -25,8 +25,11 @@ struct RacePublisher::Race
 RacePublisher::RacePublisher(RegistroCarreras &registro, const BrokerAddress &address,
                              const Clock &clock, QObject *parent, RetryPauses pauses)
     : QObject(parent), registro(registro), clock(clock),
-      mqtt(new MqttClient(address, this, pauses)), timer(new QTimer(this))
+      mqtt(new MqttClient(address, this, pauses,
+                          {address.topic(QStringLiteral("viewer")), QByteArrayLiteral("offline")})),
+      timer(new QTimer(this))
 {
+    mqtt->publishRetained(address.topic(QStringLiteral("viewer")), QByteArrayLiteral("online"));
     timer->setSingleShot(true);
     connect(timer, &QTimer::timeout, this, &RacePublisher::publishDueStates);
     connect(mqtt, &MqttClient::stateChanged, this, &RacePublisher::statusChanged);
@@ -39,6 +42,9 @@ RacePublisher::RacePublisher(RegistroCarreras &registro, const BrokerAddress &ad
 RacePublisher::~RacePublisher()
 {
     registro.DejarDeEscuchar(*this);
+    // Said before the goodbye: the broker only speaks the last will for a viewer that vanished.
+    mqtt->publishRetained(mqtt->address().topic(QStringLiteral("viewer")),
+                          QByteArrayLiteral("offline"));
 }
 
 QString RacePublisher::statusText() const

@@ -18,7 +18,9 @@ class RegistroCarreras;
 // Publishes every race of the viewer to an MQTT broker, under the address's prefix, in the web
 // server's own JSON: "races" (retained) the list of races as GET /api/races gives it;
 // "race/ID/state" (retained) the race as GET /api/race/N gives it; "race/ID/laps" each lap and
-// "race/ID/events" every other message, as the live page's socket sends them.
+// "race/ID/events" every other message, as the live page's socket sends them; "viewer"
+// (retained) "online", or "offline" once the viewer has gone, also when it vanished (the
+// connection's last will), so that no follower takes a race nobody times any more for live.
 //
 // A race's state goes out before the live message of its change, so that a follower who
 // subscribes between the two hears a lap its state already holds rather than miss one (the

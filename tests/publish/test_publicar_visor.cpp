@@ -20,6 +20,7 @@ class TestPublicarVisor : public QObject
 private slots:
     void publicaLasCarrerasQueMuestra_data();
     void publicaLasCarrerasQueMuestra();
+    void unVisorQueDesapareceQuedaFueraDeLinea();
 };
 
 void TestPublicarVisor::publicaLasCarrerasQueMuestra_data()
@@ -71,13 +72,41 @@ void TestPublicarVisor::publicaLasCarrerasQueMuestra()
         60000));
     QVERIFY(viewer.waitForFinished(60000));
     QCOMPARE(viewer.exitCode(), 0);
-    // Closing, the viewer takes its race off the list.
+    // Closing, the viewer takes its race off the list and says it has gone.
     QVERIFY(follower.waitFor(
         [](const auto &m) {
             return m.topic == QLatin1String("club/races") &&
                    QJsonDocument::fromJson(m.payload).array().isEmpty();
         },
         10000));
+    QVERIFY(follower.waitFor(
+        [](const auto &m) {
+            return m.topic == QLatin1String("club/viewer") && m.payload == "offline";
+        },
+        10000));
+}
+
+void TestPublicarVisor::unVisorQueDesapareceQuedaFueraDeLinea()
+{
+    test::MosquittoBroker broker;
+    QVERIFY2(broker.start(), broker.log().constData());
+    test::MqttSubscriber follower;
+    QVERIFY(follower.start(broker.port(), QStringLiteral("club/viewer")));
+    QTemporaryDir folder;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QUENLAP_CONFIG_DIR"), folder.path());
+    QProcess viewer;
+    viewer.setProcessEnvironment(environment);
+    viewer.setWorkingDirectory(folder.path());
+    viewer.start(QStringLiteral(QUENLAP_BIN_DIR "/quenlap"),
+                 {QStringLiteral(QUENLAP_SAMPLES "/sample-race.dat"), QStringLiteral("--publish"),
+                  broker.url(QStringLiteral("club"))});
+    QVERIFY(follower.waitFor([](const auto &m) { return m.payload == "online"; }, 60000));
+    // Gone without a word, as a crash or a cut cable leave it: the broker says it for the viewer.
+    viewer.kill();
+    QVERIFY(viewer.waitForFinished(10000));
+    QVERIFY(follower.waitFor([](const auto &m) { return m.payload == "offline"; }, 60000));
 }
 
 QTEST_GUILESS_MAIN(TestPublicarVisor)

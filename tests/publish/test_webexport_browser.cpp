@@ -81,14 +81,14 @@ void TestWebExportBrowser::exportedPagesShowTheRace()
     test::MosquittoBroker broker;
     QVERIFY2(broker.start(), broker.log().constData());
     RegistroCarreras registro;
-    RacePublisher publisher(registro, BrokerAddress::parse(broker.url(QStringLiteral("club"))),
-                            Clock::system());
+    auto publisher = std::make_unique<RacePublisher>(
+        registro, BrokerAddress::parse(broker.url(QStringLiteral("club"))), Clock::system());
     TFrmListaVueltas window(Clock::system());
     window.Publicar(registro);
     window.AbrirFichero(QStringLiteral(QUENLAP_SAMPLES "/sample-race.dat"));
     QCOMPARE(registro.Carreras().size(), std::size_t(1));
     QVERIFY(QTest::qWaitFor(
-        [&] { return publisher.client().state() == MqttClient::State::Connected; }, Patience));
+        [&] { return publisher->client().state() == MqttClient::State::Connected; }, Patience));
 
     QTemporaryDir site;
     QCOMPARE(test::runProgram(QStringLiteral("quenlap-cli"),
@@ -103,6 +103,15 @@ void TestWebExportBrowser::exportedPagesShowTheRace()
                   QStringLiteral("Carmen Ruiz")});
     const PageRun run = pageRun(browser);
     QVERIFY2(run.found, qPrintable(run.text + QString::fromUtf8(browser.readAllStandardError())));
+
+    // A viewer that has gone: its race is not shown as if it were still timed.
+    const int id = registro.Carreras().front()->Id();
+    publisher.reset();
+    QProcess again;
+    startBrowser(again, followingBroker(site.filePath(QStringLiteral("carrera.html")), broker, id),
+                 {QStringLiteral("Javier Soto"), QStringLiteral("Reconectando")});
+    const PageRun gone = pageRun(again);
+    QVERIFY2(gone.found, qPrintable(gone.text));
 }
 
 void TestWebExportBrowser::pageFollowsTheBroker()

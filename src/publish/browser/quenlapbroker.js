@@ -60,7 +60,7 @@
   client.on('connect', function () {
     pauseMs = FirstPauseMs;
     client.options.reconnectPeriod = pauseMs;
-    const topics = [prefix + '/races'];
+    const topics = [prefix + '/races', prefix + '/viewer'];
     if (race) {
       topics.push(raceTopic(race, 'laps'), raceTopic(race, 'events'));
     }
@@ -78,8 +78,30 @@
       socket.lost();
     }
   });
+  // A viewer that has gone times nothing any more: its races are shown reconnecting until it is
+  // back, and then read again.
+  let viewerOnline = true;
+  function viewerSaid(text) {
+    const online = text !== 'offline';
+    if (online === viewerOnline) {
+      return;
+    }
+    viewerOnline = online;
+    for (const socket of Array.from(sockets)) {
+      if (online) {
+        socket.lost();
+      } else {
+        socket.send_(JSON.stringify({event: 'disconnect', state: 'reconnecting'}));
+      }
+    }
+  }
+
   client.on('message', function (topic, payload) {
     const text = new TextDecoder().decode(payload);
+    if (topic === prefix + '/viewer') {
+      viewerSaid(text);
+      return;
+    }
     latest.set(topic, text);
     const callbacks = waiting.get(topic) || [];
     waiting.delete(topic);
@@ -195,6 +217,9 @@
         self.readyState = BrokerSocket.OPEN;
         self.dispatch('open', new Event('open'));
         self.restart(parsed(text) || {});
+        if (!viewerOnline) {
+          self.send_(JSON.stringify({event: 'disconnect', state: 'reconnecting'}));
+        }
         const laps = raceTopic(self.race, 'laps');
         for (const held of heardSinceState.get(self.race) || []) {
           self.heard(laps, held);

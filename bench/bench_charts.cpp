@@ -6,10 +6,10 @@
 #include "base/clock.h"
 #include "base/global.h"
 #include "displays/graficoposiciones.h"
+#include "displays/vistarejilla.h"
 #include "model/generadorcarrera.h"
 #include "racewindow/frmlistavueltas.h"
 #include "racewindow/graficavueltas.h"
-#include "racewindow/vistarejilla.h"
 #include "racewindow/vistaventana.h"
 
 #include <QApplication>

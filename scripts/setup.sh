@@ -13,7 +13,7 @@ packages=(
     desktop-file-utils libxml2-utils man-db python3 ccache
     qt6-httpserver-dev qt6-websockets-dev libqrencode-dev
     mosquitto libmosquitto-dev python3-paho-mqtt
-    chromium chromium-driver python3-selenium poppler-utils fonts-noto-cjk
+    chromium chromium-driver python3-selenium poppler-utils fonts-noto-cjk qt6-svg-dev
 )
 
 missing=()

@@ -91,6 +91,108 @@
     </message>
 </context>
 <context>
+    <name>hojaresultados</name>
+    <message>
+        <source>Gráfica de vueltas</source>
+        <translation>Graf kol</translation>
+    </message>
+    <message>
+        <source>Vueltas</source>
+        <translation type="obsolete">Kola</translation>
+    </message>
+    <message>
+        <source>Gráfica de posiciones</source>
+        <translation>Graf pořadí</translation>
+    </message>
+    <message>
+        <source>Contenido</source>
+        <translation>Obsah</translation>
+    </message>
+    <message>
+        <source>Origen: %1</source>
+        <translation>Zdroj: %1</translation>
+    </message>
+    <message>
+        <source>Fecha: %1</source>
+        <translation>Datum: %1</translation>
+    </message>
+    <message>
+        <source>Clasificación final</source>
+        <translation>Konečné pořadí</translation>
+    </message>
+    <message>
+        <source>Ganador: %1</source>
+        <translation>Vítěz: %1</translation>
+    </message>
+    <message>
+        <source>Vuelta rápida: %1, %2 en la vuelta %3</source>
+        <translation>Nejrychlejší kolo: %1, %2 v kole %3</translation>
+    </message>
+    <message>
+        <source>Esta carrera no tiene vueltas.</source>
+        <translation>Tento závod nemá žádná kola.</translation>
+    </message>
+    <message>
+        <source>Vueltas de cada piloto</source>
+        <translation>Kola jednotlivých jezdců</translation>
+    </message>
+    <message>
+        <source>Cada columna: diez vueltas desde la indicada arriba</source>
+        <translation>Každý sloupec: deset kol od kola uvedeného nahoře</translation>
+    </message>
+    <message>
+        <source>Carril %1</source>
+        <translation>Dráha %1</translation>
+    </message>
+    <message>
+        <source>%1 – %2 (continúa)</source>
+        <translation>%1 – %2 (pokračování)</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Strana %1 z %2</translation>
+    </message>
+</context>
+<context>
+    <name>informe</name>
+    <message>
+        <source>No se pudo escribir %1: %2</source>
+        <translation>Nelze zapsat %1: %2</translation>
+    </message>
+    <message>
+        <source>Vueltas</source>
+        <translation type="obsolete">Kola</translation>
+    </message>
+    <message>
+        <source>el documento no se pudo crear</source>
+        <translation>dokument nelze vytvořit</translation>
+    </message>
+    <message>
+        <source>Carrera</source>
+        <translation>Závod</translation>
+    </message>
+    <message>
+        <source>Vuelta de la mejor</source>
+        <translation>Kolo nejlepšího</translation>
+    </message>
+    <message>
+        <source>Vuelta</source>
+        <translation>Kolo</translation>
+    </message>
+    <message>
+        <source>Tiempo de vuelta</source>
+        <translation>Čas kola</translation>
+    </message>
+    <message>
+        <source>Tiempo de carrera</source>
+        <translation>Čas závodu</translation>
+    </message>
+    <message>
+        <source>Calidad</source>
+        <translation>Kvalita</translation>
+    </message>
+</context>
+<context>
     <name>inifile</name>
     <message>
         <source>No se puede escribir el fichero de configuración &quot;%1&quot;: %2</source>
@@ -273,6 +375,10 @@
     <message>
         <source>%1. Reintentando</source>
         <translation>%1. Zkouším znovu</translation>
+    </message>
+    <message>
+        <source>&amp;Archivo</source>
+        <translation>&amp;Soubor</translation>
     </message>
 </context>
 <context>
@@ -621,6 +727,29 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TInformeVentana</name>
+    <message>
+        <source>Exportar informe ...</source>
+        <translation>Exportovat zprávu ...</translation>
+    </message>
+    <message>
+        <source>Imprimir ...</source>
+        <translation>Tisk ...</translation>
+    </message>
+    <message>
+        <source>Exportar informe</source>
+        <translation>Exportovat zprávu</translation>
+    </message>
+    <message>
+        <source>Informe PDF (*.pdf)</source>
+        <translation>Zpráva PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>No se pudo imprimir el informe</source>
+        <translation>Zprávu nelze vytisknout</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TListaVueltas</name>
     <message>
         <source>Error en linea (%1). </source>
@@ -846,6 +975,81 @@
     <message>
         <source>Puerto no válido %1</source>
         <translation>Neplatný port %1</translation>
+    </message>
+</context>
+<context>
+    <name>textosinforme</name>
+    <message>
+        <source>Pos.</source>
+        <translation>Poř.</translation>
+    </message>
+    <message>
+        <source>N.º</source>
+        <translation>Č.</translation>
+    </message>
+    <message>
+        <source>Piloto</source>
+        <translation>Jezdec</translation>
+    </message>
+    <message>
+        <source>Carril</source>
+        <translation>Dráha</translation>
+    </message>
+    <message>
+        <source>Vueltas</source>
+        <translation>Kola</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Celkem</translation>
+    </message>
+    <message>
+        <source>Mejor vuelta</source>
+        <translation>Nejlepší kolo</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Průměr</translation>
+    </message>
+    <message>
+        <source>Intervalo</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>Diferencia</source>
+        <translation>Ztráta</translation>
+    </message>
+    <message>
+        <source>Sin vueltas</source>
+        <translation>Žádná kola</translation>
+    </message>
+    <message>
+        <source>Mejor %1 (vuelta %2)  ·  Media %3  ·  Mediana %4  ·  Desviación típica %5  ·  %6 de %7 vueltas a menos del 2 % de la mejor</source>
+        <translation>Nejlepší %1 (kolo %2)  ·  Průměr %3  ·  Medián %4  ·  Směrodatná odchylka %5  ·  %6 z %7 kol do 2 % od nejlepšího</translation>
+    </message>
+    <message>
+        <source>Muy buena</source>
+        <translation>Velmi dobré</translation>
+    </message>
+    <message>
+        <source>Buena</source>
+        <translation>Dobré</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normální</translation>
+    </message>
+    <message>
+        <source>Mala</source>
+        <translation>Špatné</translation>
+    </message>
+    <message>
+        <source>Muy mala</source>
+        <translation>Velmi špatné</translation>
+    </message>
+    <message>
+        <source>Sin tiempo</source>
+        <translation>Bez času</translation>
     </message>
 </context>
 </TS>

@@ -91,6 +91,108 @@
     </message>
 </context>
 <context>
+    <name>hojaresultados</name>
+    <message>
+        <source>Gráfica de vueltas</source>
+        <translation>Rundendiagramm</translation>
+    </message>
+    <message>
+        <source>Vueltas</source>
+        <translation type="obsolete">Runden</translation>
+    </message>
+    <message>
+        <source>Gráfica de posiciones</source>
+        <translation>Positionsdiagramm</translation>
+    </message>
+    <message>
+        <source>Contenido</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Origen: %1</source>
+        <translation>Quelle: %1</translation>
+    </message>
+    <message>
+        <source>Fecha: %1</source>
+        <translation>Datum: %1</translation>
+    </message>
+    <message>
+        <source>Clasificación final</source>
+        <translation>Endergebnis</translation>
+    </message>
+    <message>
+        <source>Ganador: %1</source>
+        <translation>Sieger: %1</translation>
+    </message>
+    <message>
+        <source>Vuelta rápida: %1, %2 en la vuelta %3</source>
+        <translation>Schnellste Runde: %1, %2 in Runde %3</translation>
+    </message>
+    <message>
+        <source>Esta carrera no tiene vueltas.</source>
+        <translation>Dieses Rennen hat keine Runden.</translation>
+    </message>
+    <message>
+        <source>Vueltas de cada piloto</source>
+        <translation>Runden jedes Fahrers</translation>
+    </message>
+    <message>
+        <source>Cada columna: diez vueltas desde la indicada arriba</source>
+        <translation>Jede Spalte: zehn Runden ab der oben genannten</translation>
+    </message>
+    <message>
+        <source>Carril %1</source>
+        <translation>Spur %1</translation>
+    </message>
+    <message>
+        <source>%1 – %2 (continúa)</source>
+        <translation>%1 – %2 (Fortsetzung)</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>informe</name>
+    <message>
+        <source>No se pudo escribir %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Vueltas</source>
+        <translation type="obsolete">Runden</translation>
+    </message>
+    <message>
+        <source>el documento no se pudo crear</source>
+        <translation>das Dokument konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Carrera</source>
+        <translation>Rennen</translation>
+    </message>
+    <message>
+        <source>Vuelta de la mejor</source>
+        <translation>Runde der besten</translation>
+    </message>
+    <message>
+        <source>Vuelta</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>Tiempo de vuelta</source>
+        <translation>Rundenzeit</translation>
+    </message>
+    <message>
+        <source>Tiempo de carrera</source>
+        <translation>Rennzeit</translation>
+    </message>
+    <message>
+        <source>Calidad</source>
+        <translation>Qualität</translation>
+    </message>
+</context>
+<context>
     <name>inifile</name>
     <message>
         <source>No se puede escribir el fichero de configuración &quot;%1&quot;: %2</source>
@@ -273,6 +375,10 @@
     <message>
         <source>%1. Reintentando</source>
         <translation>%1. Neuer Versuch</translation>
+    </message>
+    <message>
+        <source>&amp;Archivo</source>
+        <translation>&amp;Datei</translation>
     </message>
 </context>
 <context>
@@ -621,6 +727,29 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TInformeVentana</name>
+    <message>
+        <source>Exportar informe ...</source>
+        <translation>Bericht exportieren ...</translation>
+    </message>
+    <message>
+        <source>Imprimir ...</source>
+        <translation>Drucken ...</translation>
+    </message>
+    <message>
+        <source>Exportar informe</source>
+        <translation>Bericht exportieren</translation>
+    </message>
+    <message>
+        <source>Informe PDF (*.pdf)</source>
+        <translation>PDF-Bericht (*.pdf)</translation>
+    </message>
+    <message>
+        <source>No se pudo imprimir el informe</source>
+        <translation>Der Bericht konnte nicht gedruckt werden</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TListaVueltas</name>
     <message>
         <source>Error en linea (%1). </source>
@@ -846,6 +975,81 @@
     <message>
         <source>Puerto no válido %1</source>
         <translation>Ungültiger Port %1</translation>
+    </message>
+</context>
+<context>
+    <name>textosinforme</name>
+    <message>
+        <source>Pos.</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>N.º</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Piloto</source>
+        <translation>Fahrer</translation>
+    </message>
+    <message>
+        <source>Carril</source>
+        <translation>Spur</translation>
+    </message>
+    <message>
+        <source>Vueltas</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Mejor vuelta</source>
+        <translation>Beste Runde</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Schnitt</translation>
+    </message>
+    <message>
+        <source>Intervalo</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>Diferencia</source>
+        <translation>Rückstand</translation>
+    </message>
+    <message>
+        <source>Sin vueltas</source>
+        <translation>Keine Runden</translation>
+    </message>
+    <message>
+        <source>Mejor %1 (vuelta %2)  ·  Media %3  ·  Mediana %4  ·  Desviación típica %5  ·  %6 de %7 vueltas a menos del 2 % de la mejor</source>
+        <translation>Beste %1 (Runde %2)  ·  Schnitt %3  ·  Median %4  ·  Standardabweichung %5  ·  %6 von %7 Runden innerhalb 2 % der besten</translation>
+    </message>
+    <message>
+        <source>Muy buena</source>
+        <translation>Sehr gut</translation>
+    </message>
+    <message>
+        <source>Buena</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Mala</source>
+        <translation>Schlecht</translation>
+    </message>
+    <message>
+        <source>Muy mala</source>
+        <translation>Sehr schlecht</translation>
+    </message>
+    <message>
+        <source>Sin tiempo</source>
+        <translation>Keine Zeit</translation>
     </message>
 </context>
 </TS>

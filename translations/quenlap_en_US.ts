@@ -91,6 +91,108 @@
     </message>
 </context>
 <context>
+    <name>hojaresultados</name>
+    <message>
+        <source>Gráfica de vueltas</source>
+        <translation>Lap chart</translation>
+    </message>
+    <message>
+        <source>Vueltas</source>
+        <translation type="obsolete">Laps</translation>
+    </message>
+    <message>
+        <source>Gráfica de posiciones</source>
+        <translation>Position chart</translation>
+    </message>
+    <message>
+        <source>Contenido</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Origen: %1</source>
+        <translation>Source: %1</translation>
+    </message>
+    <message>
+        <source>Fecha: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Clasificación final</source>
+        <translation>Final standings</translation>
+    </message>
+    <message>
+        <source>Ganador: %1</source>
+        <translation>Winner: %1</translation>
+    </message>
+    <message>
+        <source>Vuelta rápida: %1, %2 en la vuelta %3</source>
+        <translation>Fastest lap: %1, %2 on lap %3</translation>
+    </message>
+    <message>
+        <source>Esta carrera no tiene vueltas.</source>
+        <translation>This race has no laps.</translation>
+    </message>
+    <message>
+        <source>Vueltas de cada piloto</source>
+        <translation>Laps of each driver</translation>
+    </message>
+    <message>
+        <source>Cada columna: diez vueltas desde la indicada arriba</source>
+        <translation>Each column: ten laps from the one shown at its top</translation>
+    </message>
+    <message>
+        <source>Carril %1</source>
+        <translation>Lane %1</translation>
+    </message>
+    <message>
+        <source>%1 – %2 (continúa)</source>
+        <translation>%1 – %2 (continued)</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>informe</name>
+    <message>
+        <source>No se pudo escribir %1: %2</source>
+        <translation>Could not write %1: %2</translation>
+    </message>
+    <message>
+        <source>Vueltas</source>
+        <translation type="obsolete">Laps</translation>
+    </message>
+    <message>
+        <source>el documento no se pudo crear</source>
+        <translation>the document could not be created</translation>
+    </message>
+    <message>
+        <source>Carrera</source>
+        <translation>Race</translation>
+    </message>
+    <message>
+        <source>Vuelta de la mejor</source>
+        <translation>Lap of the best</translation>
+    </message>
+    <message>
+        <source>Vuelta</source>
+        <translation>Lap</translation>
+    </message>
+    <message>
+        <source>Tiempo de vuelta</source>
+        <translation>Lap time</translation>
+    </message>
+    <message>
+        <source>Tiempo de carrera</source>
+        <translation>Race time</translation>
+    </message>
+    <message>
+        <source>Calidad</source>
+        <translation>Quality</translation>
+    </message>
+</context>
+<context>
     <name>inifile</name>
     <message>
         <source>No se puede escribir el fichero de configuración &quot;%1&quot;: %2</source>
@@ -273,6 +375,10 @@
     <message>
         <source>%1. Reintentando</source>
         <translation>%1. Retrying</translation>
+    </message>
+    <message>
+        <source>&amp;Archivo</source>
+        <translation>&amp;File</translation>
     </message>
 </context>
 <context>
@@ -629,6 +735,29 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TInformeVentana</name>
+    <message>
+        <source>Exportar informe ...</source>
+        <translation>Export report ...</translation>
+    </message>
+    <message>
+        <source>Imprimir ...</source>
+        <translation>Print ...</translation>
+    </message>
+    <message>
+        <source>Exportar informe</source>
+        <translation>Export report</translation>
+    </message>
+    <message>
+        <source>Informe PDF (*.pdf)</source>
+        <translation>PDF report (*.pdf)</translation>
+    </message>
+    <message>
+        <source>No se pudo imprimir el informe</source>
+        <translation>The report could not be printed</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TListaVueltas</name>
     <message>
         <source>Error en linea (%1). </source>
@@ -854,6 +983,81 @@
     <message>
         <source>Puerto no válido %1</source>
         <translation>Invalid port %1</translation>
+    </message>
+</context>
+<context>
+    <name>textosinforme</name>
+    <message>
+        <source>Pos.</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>N.º</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Piloto</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>Carril</source>
+        <translation>Lane</translation>
+    </message>
+    <message>
+        <source>Vueltas</source>
+        <translation>Laps</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Mejor vuelta</source>
+        <translation>Best lap</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>Intervalo</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>Diferencia</source>
+        <translation>Gap</translation>
+    </message>
+    <message>
+        <source>Sin vueltas</source>
+        <translation>No laps</translation>
+    </message>
+    <message>
+        <source>Mejor %1 (vuelta %2)  ·  Media %3  ·  Mediana %4  ·  Desviación típica %5  ·  %6 de %7 vueltas a menos del 2 % de la mejor</source>
+        <translation>Best %1 (lap %2)  ·  Mean %3  ·  Median %4  ·  Standard deviation %5  ·  %6 of %7 laps within 2 % of the best</translation>
+    </message>
+    <message>
+        <source>Muy buena</source>
+        <translation>Very good</translation>
+    </message>
+    <message>
+        <source>Buena</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Mala</source>
+        <translation>Bad</translation>
+    </message>
+    <message>
+        <source>Muy mala</source>
+        <translation>Very bad</translation>
+    </message>
+    <message>
+        <source>Sin tiempo</source>
+        <translation>No time</translation>
     </message>
 </context>
 </TS>

@@ -91,6 +91,108 @@
     </message>
 </context>
 <context>
+    <name>hojaresultados</name>
+    <message>
+        <source>Gráfica de vueltas</source>
+        <translation>Graphique des tours</translation>
+    </message>
+    <message>
+        <source>Vueltas</source>
+        <translation type="obsolete">Tours</translation>
+    </message>
+    <message>
+        <source>Gráfica de posiciones</source>
+        <translation>Graphique des positions</translation>
+    </message>
+    <message>
+        <source>Contenido</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>Origen: %1</source>
+        <translation>Source : %1</translation>
+    </message>
+    <message>
+        <source>Fecha: %1</source>
+        <translation>Date : %1</translation>
+    </message>
+    <message>
+        <source>Clasificación final</source>
+        <translation>Classement final</translation>
+    </message>
+    <message>
+        <source>Ganador: %1</source>
+        <translation>Vainqueur : %1</translation>
+    </message>
+    <message>
+        <source>Vuelta rápida: %1, %2 en la vuelta %3</source>
+        <translation>Meilleur tour : %1, %2 au tour %3</translation>
+    </message>
+    <message>
+        <source>Esta carrera no tiene vueltas.</source>
+        <translation>Cette course n&apos;a aucun tour.</translation>
+    </message>
+    <message>
+        <source>Vueltas de cada piloto</source>
+        <translation>Tours de chaque pilote</translation>
+    </message>
+    <message>
+        <source>Cada columna: diez vueltas desde la indicada arriba</source>
+        <translation>Chaque colonne : dix tours à partir de celui indiqué en haut</translation>
+    </message>
+    <message>
+        <source>Carril %1</source>
+        <translation>Couloir %1</translation>
+    </message>
+    <message>
+        <source>%1 – %2 (continúa)</source>
+        <translation>%1 – %2 (suite)</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>informe</name>
+    <message>
+        <source>No se pudo escribir %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Vueltas</source>
+        <translation type="obsolete">Tours</translation>
+    </message>
+    <message>
+        <source>el documento no se pudo crear</source>
+        <translation>le document n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>Carrera</source>
+        <translation>Course</translation>
+    </message>
+    <message>
+        <source>Vuelta de la mejor</source>
+        <translation>Tour du meilleur</translation>
+    </message>
+    <message>
+        <source>Vuelta</source>
+        <translation>Tour</translation>
+    </message>
+    <message>
+        <source>Tiempo de vuelta</source>
+        <translation>Temps au tour</translation>
+    </message>
+    <message>
+        <source>Tiempo de carrera</source>
+        <translation>Temps de course</translation>
+    </message>
+    <message>
+        <source>Calidad</source>
+        <translation>Qualité</translation>
+    </message>
+</context>
+<context>
     <name>inifile</name>
     <message>
         <source>No se puede escribir el fichero de configuración &quot;%1&quot;: %2</source>
@@ -273,6 +375,10 @@
     <message>
         <source>%1. Reintentando</source>
         <translation>%1. Nouvelle tentative</translation>
+    </message>
+    <message>
+        <source>&amp;Archivo</source>
+        <translation>&amp;Fichier</translation>
     </message>
 </context>
 <context>
@@ -621,6 +727,29 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TInformeVentana</name>
+    <message>
+        <source>Exportar informe ...</source>
+        <translation>Exporter le rapport ...</translation>
+    </message>
+    <message>
+        <source>Imprimir ...</source>
+        <translation>Imprimer ...</translation>
+    </message>
+    <message>
+        <source>Exportar informe</source>
+        <translation>Exporter le rapport</translation>
+    </message>
+    <message>
+        <source>Informe PDF (*.pdf)</source>
+        <translation>Rapport PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>No se pudo imprimir el informe</source>
+        <translation>Le rapport n&apos;a pas pu être imprimé</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TListaVueltas</name>
     <message>
         <source>Error en linea (%1). </source>
@@ -846,6 +975,81 @@
     <message>
         <source>Puerto no válido %1</source>
         <translation>Port non valide %1</translation>
+    </message>
+</context>
+<context>
+    <name>textosinforme</name>
+    <message>
+        <source>Pos.</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>N.º</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Piloto</source>
+        <translation>Pilote</translation>
+    </message>
+    <message>
+        <source>Carril</source>
+        <translation>Couloir</translation>
+    </message>
+    <message>
+        <source>Vueltas</source>
+        <translation>Tours</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Mejor vuelta</source>
+        <translation>Meilleur tour</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Intervalo</source>
+        <translation>Intervalle</translation>
+    </message>
+    <message>
+        <source>Diferencia</source>
+        <translation>Écart</translation>
+    </message>
+    <message>
+        <source>Sin vueltas</source>
+        <translation>Aucun tour</translation>
+    </message>
+    <message>
+        <source>Mejor %1 (vuelta %2)  ·  Media %3  ·  Mediana %4  ·  Desviación típica %5  ·  %6 de %7 vueltas a menos del 2 % de la mejor</source>
+        <translation>Meilleur %1 (tour %2)  ·  Moyenne %3  ·  Médiane %4  ·  Écart type %5  ·  %6 tours sur %7 à moins de 2 % du meilleur</translation>
+    </message>
+    <message>
+        <source>Muy buena</source>
+        <translation>Très bon</translation>
+    </message>
+    <message>
+        <source>Buena</source>
+        <translation>Bon</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Mala</source>
+        <translation>Mauvais</translation>
+    </message>
+    <message>
+        <source>Muy mala</source>
+        <translation>Très mauvais</translation>
+    </message>
+    <message>
+        <source>Sin tiempo</source>
+        <translation>Sans temps</translation>
     </message>
 </context>
 </TS>

@@ -91,6 +91,108 @@
     </message>
 </context>
 <context>
+    <name>hojaresultados</name>
+    <message>
+        <source>Gráfica de vueltas</source>
+        <translation>Grafico dei giri</translation>
+    </message>
+    <message>
+        <source>Vueltas</source>
+        <translation type="obsolete">Giri</translation>
+    </message>
+    <message>
+        <source>Gráfica de posiciones</source>
+        <translation>Grafico delle posizioni</translation>
+    </message>
+    <message>
+        <source>Contenido</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Origen: %1</source>
+        <translation>Origine: %1</translation>
+    </message>
+    <message>
+        <source>Fecha: %1</source>
+        <translation>Data: %1</translation>
+    </message>
+    <message>
+        <source>Clasificación final</source>
+        <translation>Classifica finale</translation>
+    </message>
+    <message>
+        <source>Ganador: %1</source>
+        <translation>Vincitore: %1</translation>
+    </message>
+    <message>
+        <source>Vuelta rápida: %1, %2 en la vuelta %3</source>
+        <translation>Giro più veloce: %1, %2 al giro %3</translation>
+    </message>
+    <message>
+        <source>Esta carrera no tiene vueltas.</source>
+        <translation>Questa gara non ha giri.</translation>
+    </message>
+    <message>
+        <source>Vueltas de cada piloto</source>
+        <translation>Giri di ogni pilota</translation>
+    </message>
+    <message>
+        <source>Cada columna: diez vueltas desde la indicada arriba</source>
+        <translation>Ogni colonna: dieci giri a partire da quello indicato in alto</translation>
+    </message>
+    <message>
+        <source>Carril %1</source>
+        <translation>Corsia %1</translation>
+    </message>
+    <message>
+        <source>%1 – %2 (continúa)</source>
+        <translation>%1 – %2 (continua)</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+</context>
+<context>
+    <name>informe</name>
+    <message>
+        <source>No se pudo escribir %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>Vueltas</source>
+        <translation type="obsolete">Giri</translation>
+    </message>
+    <message>
+        <source>el documento no se pudo crear</source>
+        <translation>non è stato possibile creare il documento</translation>
+    </message>
+    <message>
+        <source>Carrera</source>
+        <translation>Gara</translation>
+    </message>
+    <message>
+        <source>Vuelta de la mejor</source>
+        <translation>Giro del migliore</translation>
+    </message>
+    <message>
+        <source>Vuelta</source>
+        <translation>Giro</translation>
+    </message>
+    <message>
+        <source>Tiempo de vuelta</source>
+        <translation>Tempo sul giro</translation>
+    </message>
+    <message>
+        <source>Tiempo de carrera</source>
+        <translation>Tempo di gara</translation>
+    </message>
+    <message>
+        <source>Calidad</source>
+        <translation>Qualità</translation>
+    </message>
+</context>
+<context>
     <name>inifile</name>
     <message>
         <source>No se puede escribir el fichero de configuración &quot;%1&quot;: %2</source>
@@ -273,6 +375,10 @@
     <message>
         <source>%1. Reintentando</source>
         <translation>%1. Nuovo tentativo</translation>
+    </message>
+    <message>
+        <source>&amp;Archivo</source>
+        <translation>&amp;File</translation>
     </message>
 </context>
 <context>
@@ -621,6 +727,29 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TInformeVentana</name>
+    <message>
+        <source>Exportar informe ...</source>
+        <translation>Esporta rapporto ...</translation>
+    </message>
+    <message>
+        <source>Imprimir ...</source>
+        <translation>Stampa ...</translation>
+    </message>
+    <message>
+        <source>Exportar informe</source>
+        <translation>Esporta rapporto</translation>
+    </message>
+    <message>
+        <source>Informe PDF (*.pdf)</source>
+        <translation>Rapporto PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>No se pudo imprimir el informe</source>
+        <translation>Impossibile stampare il rapporto</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TListaVueltas</name>
     <message>
         <source>Error en linea (%1). </source>
@@ -846,6 +975,81 @@
     <message>
         <source>Puerto no válido %1</source>
         <translation>Porta non valida %1</translation>
+    </message>
+</context>
+<context>
+    <name>textosinforme</name>
+    <message>
+        <source>Pos.</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>N.º</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Piloto</source>
+        <translation>Pilota</translation>
+    </message>
+    <message>
+        <source>Carril</source>
+        <translation>Corsia</translation>
+    </message>
+    <message>
+        <source>Vueltas</source>
+        <translation>Giri</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Mejor vuelta</source>
+        <translation>Giro migliore</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Intervalo</source>
+        <translation>Distacco</translation>
+    </message>
+    <message>
+        <source>Diferencia</source>
+        <translation>Distacco dal primo</translation>
+    </message>
+    <message>
+        <source>Sin vueltas</source>
+        <translation>Nessun giro</translation>
+    </message>
+    <message>
+        <source>Mejor %1 (vuelta %2)  ·  Media %3  ·  Mediana %4  ·  Desviación típica %5  ·  %6 de %7 vueltas a menos del 2 % de la mejor</source>
+        <translation>Migliore %1 (giro %2)  ·  Media %3  ·  Mediana %4  ·  Deviazione standard %5  ·  %6 giri su %7 entro il 2 % del migliore</translation>
+    </message>
+    <message>
+        <source>Muy buena</source>
+        <translation>Ottimo</translation>
+    </message>
+    <message>
+        <source>Buena</source>
+        <translation>Buono</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Mala</source>
+        <translation>Scarso</translation>
+    </message>
+    <message>
+        <source>Muy mala</source>
+        <translation>Pessimo</translation>
+    </message>
+    <message>
+        <source>Sin tiempo</source>
+        <translation>Nessun tempo</translation>
     </message>
 </context>
 </TS>

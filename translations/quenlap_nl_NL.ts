@@ -91,6 +91,108 @@
     </message>
 </context>
 <context>
+    <name>hojaresultados</name>
+    <message>
+        <source>Gráfica de vueltas</source>
+        <translation>Rondegrafiek</translation>
+    </message>
+    <message>
+        <source>Vueltas</source>
+        <translation type="obsolete">Rondes</translation>
+    </message>
+    <message>
+        <source>Gráfica de posiciones</source>
+        <translation>Positiegrafiek</translation>
+    </message>
+    <message>
+        <source>Contenido</source>
+        <translation>Inhoud</translation>
+    </message>
+    <message>
+        <source>Origen: %1</source>
+        <translation>Bron: %1</translation>
+    </message>
+    <message>
+        <source>Fecha: %1</source>
+        <translation>Datum: %1</translation>
+    </message>
+    <message>
+        <source>Clasificación final</source>
+        <translation>Eindstand</translation>
+    </message>
+    <message>
+        <source>Ganador: %1</source>
+        <translation>Winnaar: %1</translation>
+    </message>
+    <message>
+        <source>Vuelta rápida: %1, %2 en la vuelta %3</source>
+        <translation>Snelste ronde: %1, %2 in ronde %3</translation>
+    </message>
+    <message>
+        <source>Esta carrera no tiene vueltas.</source>
+        <translation>Deze race heeft geen ronden.</translation>
+    </message>
+    <message>
+        <source>Vueltas de cada piloto</source>
+        <translation>Ronden per coureur</translation>
+    </message>
+    <message>
+        <source>Cada columna: diez vueltas desde la indicada arriba</source>
+        <translation>Elke kolom: tien ronden vanaf de bovenaan vermelde</translation>
+    </message>
+    <message>
+        <source>Carril %1</source>
+        <translation>Baan %1</translation>
+    </message>
+    <message>
+        <source>%1 – %2 (continúa)</source>
+        <translation>%1 – %2 (vervolg)</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Pagina %1 van %2</translation>
+    </message>
+</context>
+<context>
+    <name>informe</name>
+    <message>
+        <source>No se pudo escribir %1: %2</source>
+        <translation>Kan %1 niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>Vueltas</source>
+        <translation type="obsolete">Rondes</translation>
+    </message>
+    <message>
+        <source>el documento no se pudo crear</source>
+        <translation>het document kon niet worden gemaakt</translation>
+    </message>
+    <message>
+        <source>Carrera</source>
+        <translation>Race</translation>
+    </message>
+    <message>
+        <source>Vuelta de la mejor</source>
+        <translation>Ronde van de beste</translation>
+    </message>
+    <message>
+        <source>Vuelta</source>
+        <translation>Ronde</translation>
+    </message>
+    <message>
+        <source>Tiempo de vuelta</source>
+        <translation>Rondetijd</translation>
+    </message>
+    <message>
+        <source>Tiempo de carrera</source>
+        <translation>Racetijd</translation>
+    </message>
+    <message>
+        <source>Calidad</source>
+        <translation>Kwaliteit</translation>
+    </message>
+</context>
+<context>
     <name>inifile</name>
     <message>
         <source>No se puede escribir el fichero de configuración &quot;%1&quot;: %2</source>
@@ -273,6 +375,10 @@
     <message>
         <source>%1. Reintentando</source>
         <translation>%1. Opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>&amp;Archivo</source>
+        <translation>&amp;Bestand</translation>
     </message>
 </context>
 <context>
@@ -621,6 +727,29 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TInformeVentana</name>
+    <message>
+        <source>Exportar informe ...</source>
+        <translation>Rapport exporteren ...</translation>
+    </message>
+    <message>
+        <source>Imprimir ...</source>
+        <translation>Afdrukken ...</translation>
+    </message>
+    <message>
+        <source>Exportar informe</source>
+        <translation>Rapport exporteren</translation>
+    </message>
+    <message>
+        <source>Informe PDF (*.pdf)</source>
+        <translation>PDF-rapport (*.pdf)</translation>
+    </message>
+    <message>
+        <source>No se pudo imprimir el informe</source>
+        <translation>Het rapport kon niet worden afgedrukt</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TListaVueltas</name>
     <message>
         <source>Error en linea (%1). </source>
@@ -846,6 +975,81 @@
     <message>
         <source>Puerto no válido %1</source>
         <translation>Ongeldige poort %1</translation>
+    </message>
+</context>
+<context>
+    <name>textosinforme</name>
+    <message>
+        <source>Pos.</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>N.º</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Piloto</source>
+        <translation>Coureur</translation>
+    </message>
+    <message>
+        <source>Carril</source>
+        <translation>Baan</translation>
+    </message>
+    <message>
+        <source>Vueltas</source>
+        <translation>Ronden</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totaal</translation>
+    </message>
+    <message>
+        <source>Mejor vuelta</source>
+        <translation>Beste ronde</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Gemiddelde</translation>
+    </message>
+    <message>
+        <source>Intervalo</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>Diferencia</source>
+        <translation>Achterstand</translation>
+    </message>
+    <message>
+        <source>Sin vueltas</source>
+        <translation>Geen ronden</translation>
+    </message>
+    <message>
+        <source>Mejor %1 (vuelta %2)  ·  Media %3  ·  Mediana %4  ·  Desviación típica %5  ·  %6 de %7 vueltas a menos del 2 % de la mejor</source>
+        <translation>Beste %1 (ronde %2)  ·  Gemiddelde %3  ·  Mediaan %4  ·  Standaardafwijking %5  ·  %6 van %7 ronden binnen 2 % van de beste</translation>
+    </message>
+    <message>
+        <source>Muy buena</source>
+        <translation>Zeer goed</translation>
+    </message>
+    <message>
+        <source>Buena</source>
+        <translation>Goed</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normaal</translation>
+    </message>
+    <message>
+        <source>Mala</source>
+        <translation>Slecht</translation>
+    </message>
+    <message>
+        <source>Muy mala</source>
+        <translation>Zeer slecht</translation>
+    </message>
+    <message>
+        <source>Sin tiempo</source>
+        <translation>Geen tijd</translation>
     </message>
 </context>
 </TS>

@@ -91,6 +91,108 @@
     </message>
 </context>
 <context>
+    <name>hojaresultados</name>
+    <message>
+        <source>Gráfica de vueltas</source>
+        <translation>Gráfico de voltas</translation>
+    </message>
+    <message>
+        <source>Vueltas</source>
+        <translation type="obsolete">Voltas</translation>
+    </message>
+    <message>
+        <source>Gráfica de posiciones</source>
+        <translation>Gráfico de posições</translation>
+    </message>
+    <message>
+        <source>Contenido</source>
+        <translation>Índice</translation>
+    </message>
+    <message>
+        <source>Origen: %1</source>
+        <translation>Origem: %1</translation>
+    </message>
+    <message>
+        <source>Fecha: %1</source>
+        <translation>Data: %1</translation>
+    </message>
+    <message>
+        <source>Clasificación final</source>
+        <translation>Classificação final</translation>
+    </message>
+    <message>
+        <source>Ganador: %1</source>
+        <translation>Vencedor: %1</translation>
+    </message>
+    <message>
+        <source>Vuelta rápida: %1, %2 en la vuelta %3</source>
+        <translation>Volta mais rápida: %1, %2 na volta %3</translation>
+    </message>
+    <message>
+        <source>Esta carrera no tiene vueltas.</source>
+        <translation>Esta corrida não tem voltas.</translation>
+    </message>
+    <message>
+        <source>Vueltas de cada piloto</source>
+        <translation>Voltas de cada piloto</translation>
+    </message>
+    <message>
+        <source>Cada columna: diez vueltas desde la indicada arriba</source>
+        <translation>Cada coluna: dez voltas a partir da indicada em cima</translation>
+    </message>
+    <message>
+        <source>Carril %1</source>
+        <translation>Pista %1</translation>
+    </message>
+    <message>
+        <source>%1 – %2 (continúa)</source>
+        <translation>%1 – %2 (continuação)</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>informe</name>
+    <message>
+        <source>No se pudo escribir %1: %2</source>
+        <translation>Não foi possível escrever %1: %2</translation>
+    </message>
+    <message>
+        <source>Vueltas</source>
+        <translation type="obsolete">Voltas</translation>
+    </message>
+    <message>
+        <source>el documento no se pudo crear</source>
+        <translation>não foi possível criar o documento</translation>
+    </message>
+    <message>
+        <source>Carrera</source>
+        <translation>Corrida</translation>
+    </message>
+    <message>
+        <source>Vuelta de la mejor</source>
+        <translation>Volta da melhor</translation>
+    </message>
+    <message>
+        <source>Vuelta</source>
+        <translation>Volta</translation>
+    </message>
+    <message>
+        <source>Tiempo de vuelta</source>
+        <translation>Tempo de volta</translation>
+    </message>
+    <message>
+        <source>Tiempo de carrera</source>
+        <translation>Tempo de corrida</translation>
+    </message>
+    <message>
+        <source>Calidad</source>
+        <translation>Qualidade</translation>
+    </message>
+</context>
+<context>
     <name>inifile</name>
     <message>
         <source>No se puede escribir el fichero de configuración &quot;%1&quot;: %2</source>
@@ -273,6 +375,10 @@
     <message>
         <source>%1. Reintentando</source>
         <translation>%1. A tentar de novo</translation>
+    </message>
+    <message>
+        <source>&amp;Archivo</source>
+        <translation>&amp;Ficheiro</translation>
     </message>
 </context>
 <context>
@@ -621,6 +727,29 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TInformeVentana</name>
+    <message>
+        <source>Exportar informe ...</source>
+        <translation>Exportar relatório ...</translation>
+    </message>
+    <message>
+        <source>Imprimir ...</source>
+        <translation>Imprimir ...</translation>
+    </message>
+    <message>
+        <source>Exportar informe</source>
+        <translation>Exportar relatório</translation>
+    </message>
+    <message>
+        <source>Informe PDF (*.pdf)</source>
+        <translation>Relatório PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>No se pudo imprimir el informe</source>
+        <translation>Não foi possível imprimir o relatório</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TListaVueltas</name>
     <message>
         <source>Error en linea (%1). </source>
@@ -846,6 +975,81 @@
     <message>
         <source>Puerto no válido %1</source>
         <translation>Porta inválida %1</translation>
+    </message>
+</context>
+<context>
+    <name>textosinforme</name>
+    <message>
+        <source>Pos.</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>N.º</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Piloto</source>
+        <translation>Piloto</translation>
+    </message>
+    <message>
+        <source>Carril</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Vueltas</source>
+        <translation>Voltas</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Mejor vuelta</source>
+        <translation>Melhor volta</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>Intervalo</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message>
+        <source>Diferencia</source>
+        <translation>Diferença</translation>
+    </message>
+    <message>
+        <source>Sin vueltas</source>
+        <translation>Sem voltas</translation>
+    </message>
+    <message>
+        <source>Mejor %1 (vuelta %2)  ·  Media %3  ·  Mediana %4  ·  Desviación típica %5  ·  %6 de %7 vueltas a menos del 2 % de la mejor</source>
+        <translation>Melhor %1 (volta %2)  ·  Média %3  ·  Mediana %4  ·  Desvio padrão %5  ·  %6 de %7 voltas a menos de 2 % da melhor</translation>
+    </message>
+    <message>
+        <source>Muy buena</source>
+        <translation>Muito boa</translation>
+    </message>
+    <message>
+        <source>Buena</source>
+        <translation>Boa</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Mala</source>
+        <translation>Má</translation>
+    </message>
+    <message>
+        <source>Muy mala</source>
+        <translation>Muito má</translation>
+    </message>
+    <message>
+        <source>Sin tiempo</source>
+        <translation>Sem tempo</translation>
     </message>
 </context>
 </TS>

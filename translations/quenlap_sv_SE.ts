@@ -91,6 +91,108 @@
     </message>
 </context>
 <context>
+    <name>hojaresultados</name>
+    <message>
+        <source>Gráfica de vueltas</source>
+        <translation>Varvdiagram</translation>
+    </message>
+    <message>
+        <source>Vueltas</source>
+        <translation type="obsolete">Varv</translation>
+    </message>
+    <message>
+        <source>Gráfica de posiciones</source>
+        <translation>Positionsdiagram</translation>
+    </message>
+    <message>
+        <source>Contenido</source>
+        <translation>Innehåll</translation>
+    </message>
+    <message>
+        <source>Origen: %1</source>
+        <translation>Källa: %1</translation>
+    </message>
+    <message>
+        <source>Fecha: %1</source>
+        <translation>Datum: %1</translation>
+    </message>
+    <message>
+        <source>Clasificación final</source>
+        <translation>Slutresultat</translation>
+    </message>
+    <message>
+        <source>Ganador: %1</source>
+        <translation>Vinnare: %1</translation>
+    </message>
+    <message>
+        <source>Vuelta rápida: %1, %2 en la vuelta %3</source>
+        <translation>Snabbaste varv: %1, %2 på varv %3</translation>
+    </message>
+    <message>
+        <source>Esta carrera no tiene vueltas.</source>
+        <translation>Det här loppet har inga varv.</translation>
+    </message>
+    <message>
+        <source>Vueltas de cada piloto</source>
+        <translation>Varje förares varv</translation>
+    </message>
+    <message>
+        <source>Cada columna: diez vueltas desde la indicada arriba</source>
+        <translation>Varje kolumn: tio varv från det som anges överst</translation>
+    </message>
+    <message>
+        <source>Carril %1</source>
+        <translation>Fil %1</translation>
+    </message>
+    <message>
+        <source>%1 – %2 (continúa)</source>
+        <translation>%1 – %2 (forts.)</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Sida %1 av %2</translation>
+    </message>
+</context>
+<context>
+    <name>informe</name>
+    <message>
+        <source>No se pudo escribir %1: %2</source>
+        <translation>Kunde inte skriva %1: %2</translation>
+    </message>
+    <message>
+        <source>Vueltas</source>
+        <translation type="obsolete">Varv</translation>
+    </message>
+    <message>
+        <source>el documento no se pudo crear</source>
+        <translation>dokumentet kunde inte skapas</translation>
+    </message>
+    <message>
+        <source>Carrera</source>
+        <translation>Lopp</translation>
+    </message>
+    <message>
+        <source>Vuelta de la mejor</source>
+        <translation>Varv för bästa</translation>
+    </message>
+    <message>
+        <source>Vuelta</source>
+        <translation>Varv</translation>
+    </message>
+    <message>
+        <source>Tiempo de vuelta</source>
+        <translation>Varvtid</translation>
+    </message>
+    <message>
+        <source>Tiempo de carrera</source>
+        <translation>Loppstid</translation>
+    </message>
+    <message>
+        <source>Calidad</source>
+        <translation>Kvalitet</translation>
+    </message>
+</context>
+<context>
     <name>inifile</name>
     <message>
         <source>No se puede escribir el fichero de configuración &quot;%1&quot;: %2</source>
@@ -273,6 +375,10 @@
     <message>
         <source>%1. Reintentando</source>
         <translation>%1. Försöker igen</translation>
+    </message>
+    <message>
+        <source>&amp;Archivo</source>
+        <translation>&amp;Arkiv</translation>
     </message>
 </context>
 <context>
@@ -621,6 +727,29 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TInformeVentana</name>
+    <message>
+        <source>Exportar informe ...</source>
+        <translation>Exportera rapport ...</translation>
+    </message>
+    <message>
+        <source>Imprimir ...</source>
+        <translation>Skriv ut ...</translation>
+    </message>
+    <message>
+        <source>Exportar informe</source>
+        <translation>Exportera rapport</translation>
+    </message>
+    <message>
+        <source>Informe PDF (*.pdf)</source>
+        <translation>PDF-rapport (*.pdf)</translation>
+    </message>
+    <message>
+        <source>No se pudo imprimir el informe</source>
+        <translation>Rapporten kunde inte skrivas ut</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TListaVueltas</name>
     <message>
         <source>Error en linea (%1). </source>
@@ -846,6 +975,81 @@
     <message>
         <source>Puerto no válido %1</source>
         <translation>Ogiltig port %1</translation>
+    </message>
+</context>
+<context>
+    <name>textosinforme</name>
+    <message>
+        <source>Pos.</source>
+        <translation>Plac.</translation>
+    </message>
+    <message>
+        <source>N.º</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Piloto</source>
+        <translation>Förare</translation>
+    </message>
+    <message>
+        <source>Carril</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source>Vueltas</source>
+        <translation>Varv</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totalt</translation>
+    </message>
+    <message>
+        <source>Mejor vuelta</source>
+        <translation>Bästa varv</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Medel</translation>
+    </message>
+    <message>
+        <source>Intervalo</source>
+        <translation>Intervall</translation>
+    </message>
+    <message>
+        <source>Diferencia</source>
+        <translation>Efter ledaren</translation>
+    </message>
+    <message>
+        <source>Sin vueltas</source>
+        <translation>Inga varv</translation>
+    </message>
+    <message>
+        <source>Mejor %1 (vuelta %2)  ·  Media %3  ·  Mediana %4  ·  Desviación típica %5  ·  %6 de %7 vueltas a menos del 2 % de la mejor</source>
+        <translation>Bästa %1 (varv %2)  ·  Medel %3  ·  Median %4  ·  Standardavvikelse %5  ·  %6 av %7 varv inom 2 % av bästa</translation>
+    </message>
+    <message>
+        <source>Muy buena</source>
+        <translation>Mycket bra</translation>
+    </message>
+    <message>
+        <source>Buena</source>
+        <translation>Bra</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Mala</source>
+        <translation>Dålig</translation>
+    </message>
+    <message>
+        <source>Muy mala</source>
+        <translation>Mycket dålig</translation>
+    </message>
+    <message>
+        <source>Sin tiempo</source>
+        <translation>Ingen tid</translation>
     </message>
 </context>
 </TS>

@@ -91,6 +91,108 @@
     </message>
 </context>
 <context>
+    <name>hojaresultados</name>
+    <message>
+        <source>Gráfica de vueltas</source>
+        <translation>圈速图</translation>
+    </message>
+    <message>
+        <source>Vueltas</source>
+        <translation type="obsolete">圈数</translation>
+    </message>
+    <message>
+        <source>Gráfica de posiciones</source>
+        <translation>名次图</translation>
+    </message>
+    <message>
+        <source>Contenido</source>
+        <translation>目录</translation>
+    </message>
+    <message>
+        <source>Origen: %1</source>
+        <translation>来源：%1</translation>
+    </message>
+    <message>
+        <source>Fecha: %1</source>
+        <translation>日期：%1</translation>
+    </message>
+    <message>
+        <source>Clasificación final</source>
+        <translation>最终排名</translation>
+    </message>
+    <message>
+        <source>Ganador: %1</source>
+        <translation>冠军：%1</translation>
+    </message>
+    <message>
+        <source>Vuelta rápida: %1, %2 en la vuelta %3</source>
+        <translation>最快圈：%1，%2，第 %3 圈</translation>
+    </message>
+    <message>
+        <source>Esta carrera no tiene vueltas.</source>
+        <translation>本场比赛没有圈次。</translation>
+    </message>
+    <message>
+        <source>Vueltas de cada piloto</source>
+        <translation>每位车手的圈次</translation>
+    </message>
+    <message>
+        <source>Cada columna: diez vueltas desde la indicada arriba</source>
+        <translation>每列：自顶部所示圈次起的十圈</translation>
+    </message>
+    <message>
+        <source>Carril %1</source>
+        <translation>车道 %1</translation>
+    </message>
+    <message>
+        <source>%1 – %2 (continúa)</source>
+        <translation>%1 – %2（续）</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
+</context>
+<context>
+    <name>informe</name>
+    <message>
+        <source>No se pudo escribir %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Vueltas</source>
+        <translation type="obsolete">圈数</translation>
+    </message>
+    <message>
+        <source>el documento no se pudo crear</source>
+        <translation>无法创建文档</translation>
+    </message>
+    <message>
+        <source>Carrera</source>
+        <translation>比赛</translation>
+    </message>
+    <message>
+        <source>Vuelta de la mejor</source>
+        <translation>最佳圈次</translation>
+    </message>
+    <message>
+        <source>Vuelta</source>
+        <translation>圈</translation>
+    </message>
+    <message>
+        <source>Tiempo de vuelta</source>
+        <translation>圈速</translation>
+    </message>
+    <message>
+        <source>Tiempo de carrera</source>
+        <translation>比赛时间</translation>
+    </message>
+    <message>
+        <source>Calidad</source>
+        <translation>质量</translation>
+    </message>
+</context>
+<context>
     <name>inifile</name>
     <message>
         <source>No se puede escribir el fichero de configuración &quot;%1&quot;: %2</source>
@@ -273,6 +375,10 @@
     <message>
         <source>%1. Reintentando</source>
         <translation>%1。正在重试</translation>
+    </message>
+    <message>
+        <source>&amp;Archivo</source>
+        <translation>文件(&amp;F)</translation>
     </message>
 </context>
 <context>
@@ -621,6 +727,29 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TInformeVentana</name>
+    <message>
+        <source>Exportar informe ...</source>
+        <translation>导出报告 ...</translation>
+    </message>
+    <message>
+        <source>Imprimir ...</source>
+        <translation>打印 ...</translation>
+    </message>
+    <message>
+        <source>Exportar informe</source>
+        <translation>导出报告</translation>
+    </message>
+    <message>
+        <source>Informe PDF (*.pdf)</source>
+        <translation>PDF 报告 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>No se pudo imprimir el informe</source>
+        <translation>无法打印报告</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TListaVueltas</name>
     <message>
         <source>Error en linea (%1). </source>
@@ -846,6 +975,81 @@
     <message>
         <source>Puerto no válido %1</source>
         <translation>无效端口 %1</translation>
+    </message>
+</context>
+<context>
+    <name>textosinforme</name>
+    <message>
+        <source>Pos.</source>
+        <translation>名次</translation>
+    </message>
+    <message>
+        <source>N.º</source>
+        <translation>号</translation>
+    </message>
+    <message>
+        <source>Piloto</source>
+        <translation>车手</translation>
+    </message>
+    <message>
+        <source>Carril</source>
+        <translation>车道</translation>
+    </message>
+    <message>
+        <source>Vueltas</source>
+        <translation>圈数</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>总时间</translation>
+    </message>
+    <message>
+        <source>Mejor vuelta</source>
+        <translation>最佳圈</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>平均</translation>
+    </message>
+    <message>
+        <source>Intervalo</source>
+        <translation>间隔</translation>
+    </message>
+    <message>
+        <source>Diferencia</source>
+        <translation>差距</translation>
+    </message>
+    <message>
+        <source>Sin vueltas</source>
+        <translation>无圈次</translation>
+    </message>
+    <message>
+        <source>Mejor %1 (vuelta %2)  ·  Media %3  ·  Mediana %4  ·  Desviación típica %5  ·  %6 de %7 vueltas a menos del 2 % de la mejor</source>
+        <translation>最佳 %1（第 %2 圈）  ·  平均 %3  ·  中位数 %4  ·  标准差 %5  ·  %7 圈中有 %6 圈与最佳相差不到 2 %</translation>
+    </message>
+    <message>
+        <source>Muy buena</source>
+        <translation>很好</translation>
+    </message>
+    <message>
+        <source>Buena</source>
+        <translation>好</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Mala</source>
+        <translation>差</translation>
+    </message>
+    <message>
+        <source>Muy mala</source>
+        <translation>很差</translation>
+    </message>
+    <message>
+        <source>Sin tiempo</source>
+        <translation>无时间</translation>
     </message>
 </context>
 </TS>

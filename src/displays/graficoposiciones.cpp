@@ -77,8 +77,7 @@ int TGraficoPosiciones::AnchoNombres(const QFontMetrics &medidas) const
 
 bool TGraficoPosiciones::DibujarPosiciones(bool Forzar, bool paginaActiva)
 {
-    const int coches = vista.NumeroCoches();
-    if (AnchoGrafico < TamanoMinimo || AltoGrafico < TamanoMinimo || coches == 0)
+    if (AnchoGrafico < TamanoMinimo || AltoGrafico < TamanoMinimo || vista.NumeroCoches() == 0)
         return false;
     if (!Forzar && !paginaActiva)
         return false;
@@ -90,31 +89,53 @@ bool TGraficoPosiciones::DibujarPosiciones(bool Forzar, bool paginaActiva)
         bitmap.setDotsPerMeterY(puntosPorMetro);
         bitmap.fill(Qt::black);
     }
+    Maquetar(bitmap);
+
+    if (Forzar)
+        UltimoDibujo.reset();
+    PintarPosiciones();
+    return true;
+}
+
+bool TGraficoPosiciones::DibujarEn(QPainter &canvas, QSize tamano)
+{
+    PonerTamano(tamano, canvas.device()->logicalDpiY());
+    if (AnchoGrafico < TamanoMinimo || AltoGrafico < TamanoMinimo || vista.NumeroCoches() == 0)
+        return false;
+    OlvidarCochesAnteriores();
+    Maquetar(*canvas.device());
+    canvas.save();
+    canvas.setClipRect(QRect(QPoint(0, 0), tamano));
+    canvas.fillRect(QRect(QPoint(0, 0), tamano), Qt::black);
+    Pintar(canvas, AnchoGrafico);
+    medidas = &bitmap;
+    canvas.restore();
+    return true;
+}
+
+void TGraficoPosiciones::Maquetar(const QPaintDevice &dispositivo)
+{
+    medidas = &dispositivo;
     MargenX = Trunc(0.05 * AnchoGrafico);
     MargenY = Trunc(0.1 * AltoGrafico) + 15;
 
-    const int s = Trunc(((AltoGrafico - 2 * MargenY) / coches) * 72.0 / dpi);
+    const int s = Trunc(((AltoGrafico - 2 * MargenY) / vista.NumeroCoches()) * 72.0 / dpi);
     Fuente = QFont();
     Fuente.setBold(true);
     if (s <= PuntosMaximos) {
         // The platform's negative size: a character cell, leading included, of s points.
         const int celda = std::max(1, qRound(s * dpi / 72.0));
         Fuente.setPixelSize(celda);
-        const int alto = QFontMetrics(Fuente, &bitmap).height();
+        const int alto = QFontMetrics(Fuente, medidas).height();
         if (alto > celda)
             Fuente.setPixelSize(std::max(1, celda * celda / alto));
     } else {
         Fuente.setPointSize(PuntosMaximos);
     }
-    const QFontMetrics medidas(Fuente, &bitmap);
-    AltoLinea = Trunc(1.1 * medidas.height());
-    AnchoLeyenda = AnchoNombres(medidas) + 4;
-    AnchoEtiqueta = Trunc(1.05 * medidas.horizontalAdvance(QStringLiteral("0000")));
-
-    if (Forzar)
-        UltimoDibujo.reset();
-    PintarPosiciones();
-    return true;
+    const QFontMetrics metricas(Fuente, medidas);
+    AltoLinea = Trunc(1.1 * metricas.height());
+    AnchoLeyenda = AnchoNombres(metricas) + 4;
+    AnchoEtiqueta = Trunc(1.05 * metricas.horizontalAdvance(QStringLiteral("0000")));
 }
 
 bool TGraficoPosiciones::PintarPosiciones()
@@ -130,7 +151,7 @@ bool TGraficoPosiciones::PintarPosiciones()
     pendiente = false;
     porDibujar = true;
     OlvidarCochesAnteriores();
-    Medir(pasos.FilasVueltas());
+    Medir(pasos.FilasVueltas(), bitmap.width());
     return true;
 }
 
@@ -145,9 +166,9 @@ void TGraficoPosiciones::OlvidarCochesAnteriores()
     }
 }
 
-bool TGraficoPosiciones::Medir(int L)
+bool TGraficoPosiciones::Medir(int L, int ancho)
 {
-    const int U = bitmap.width() - 2 * MargenX - AnchoLeyenda;
+    const int U = ancho - 2 * MargenX - AnchoLeyenda;
     NumEtiquetas = U / AnchoEtiqueta;
     if (NumEtiquetas <= 0)
         return false;
@@ -172,12 +193,16 @@ void TGraficoPosiciones::Dibujar()
     porDibujar = false;
     OlvidarCochesAnteriores();
     bitmap.fill(Qt::black);
-    const int L = pasos.FilasVueltas();
-    if (!Medir(L))
-        return;
-
     QPainter canvas(&bitmap);
-    PintarEtiquetas(canvas, L);
+    Pintar(canvas, bitmap.width());
+}
+
+void TGraficoPosiciones::Pintar(QPainter &canvas, int ancho)
+{
+    const int L = pasos.FilasVueltas();
+    if (!Medir(L, ancho))
+        return;
+    PintarEtiquetas(canvas, L, ancho);
 
     canvas.setFont(Fuente);
     const std::vector<std::vector<int>> puestos = Puestos();
@@ -193,13 +218,13 @@ void TGraficoPosiciones::Dibujar()
     }
 }
 
-void TGraficoPosiciones::PintarEtiquetas(QPainter &canvas, int L)
+void TGraficoPosiciones::PintarEtiquetas(QPainter &canvas, int L, int ancho)
 {
     QFont normal = Fuente;
     normal.setBold(false);
     canvas.setFont(normal);
     canvas.setPen(QPen(Qt::yellow, 1));
-    const QFontMetrics medidas(normal, &bitmap);
+    const QFontMetrics metricas(normal, medidas);
     const int columnas = pasos.ColumnasRejilla();
     for (int k = 1; k <= NumEtiquetas; ++k) {
         const int vuelta = k * PasoEtiquetas;
@@ -207,10 +232,10 @@ void TGraficoPosiciones::PintarEtiquetas(QPainter &canvas, int L)
         if (vuelta > L)
             break;
         const int x = Trunc(vuelta * PixelesVuelta + 0.5) + MargenX + AnchoLeyenda;
-        canvas.drawText(x, MargenY - AltoLinea + medidas.ascent(), QString::number(vuelta));
+        canvas.drawText(x, MargenY - AltoLinea + metricas.ascent(), QString::number(vuelta));
         canvas.drawLine(x, MargenY, x, MargenY + (columnas - 1) * AltoLinea);
     }
-    const int derecha = Trunc(0.975 * bitmap.width());
+    const int derecha = Trunc(0.975 * ancho);
     canvas.drawLine(MargenX, MargenY, derecha, MargenY);
     const int abajo = MargenY + columnas * AltoLinea + 4;
     canvas.drawLine(MargenX, abajo, derecha, abajo);

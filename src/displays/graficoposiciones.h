@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+class QPaintDevice;
 class QPainter;
 
 namespace quenlap {
@@ -43,6 +44,8 @@ class TGraficoPosiciones
 public:
     TGraficoPosiciones(const VistaClasificacion &vista, const VistaPasos &pasos,
                        const Clock &clock);
+    TGraficoPosiciones(const TGraficoPosiciones &) = delete;
+    TGraficoPosiciones &operator=(const TGraficoPosiciones &) = delete;
 
     // AnchoGrafico and AltoGrafico; dpi is the screen's pixels per inch for the font size.
     void PonerTamano(QSize tamano, int dpi = 96);
@@ -50,6 +53,10 @@ public:
     // 100 x 100 with competitors, and only when forced or when the chart's page is the active
     // one. True when it ran past that check.
     bool DibujarPosiciones(bool Forzar, bool paginaActiva);
+    // The whole chart laid out for tamano at the painter's resolution and drawn onto the painter
+    // from its origin: vectors for a document or a printer, with the highlight, not limited by
+    // IntervaloDibujo. False when there is nothing to draw (no competitor, under 100 x 100).
+    bool DibujarEn(QPainter &canvas, QSize tamano);
     // Paints with the current layout unless the last paint is less than IntervaloDibujo ago.
     // True when it painted (the image shows the race as it is when next asked for).
     bool PintarPosiciones();
@@ -88,11 +95,14 @@ private:
     void PintarCorredor(QPainter &canvas, const TCoche &Coche, const QColor &Color, int Grosor,
                         const std::vector<int> &puestos);
     // Steps 2 to 4 of a paint: the lap labels' count and step and the pixels per lap.
-    bool Medir(int L);
+    bool Medir(int L, int ancho);
+    // Steps 3 to 6 of DibujarPosiciones: margins, font, rows and labels, measured on dispositivo.
+    void Maquetar(const QPaintDevice &dispositivo);
+    void Pintar(QPainter &canvas, int ancho);
     // Resaltado goes when the competitors have been rebuilt.
     void OlvidarCochesAnteriores();
     void Dibujar();
-    void PintarEtiquetas(QPainter &canvas, int L);
+    void PintarEtiquetas(QPainter &canvas, int L, int ancho);
     // The 1-based place of each lap of the competitor (0 where it has no lap), by lap number.
     std::vector<std::vector<int>> Puestos();
     // Brings the remembered crossing order up to the lists of the laps.
@@ -104,6 +114,8 @@ private:
     const VistaPasos &pasos;
     const Clock &clock;
     QImage bitmap;
+    // Where the fonts are measured: the image, or the device DibujarEn draws on.
+    const QPaintDevice *medidas = &bitmap;
     int dpi = 96;
     std::optional<qint64> UltimoDibujo;
     bool pendiente = false;

@@ -1,7 +1,7 @@
 #include "racewindow/dibujorejilla.h"
 
 #include "displays/colorqt.h"
-#include "racewindow/datosrejilla.h"
+#include "model/datosrejilla.h"
 #include "racewindow/modelovueltas.h"
 
 #include <QAbstractButton>

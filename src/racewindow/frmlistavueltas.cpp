@@ -24,6 +24,7 @@
 #include "racewindow/carreraventana.h"
 #include "racewindow/frmvideobanner.h"
 #include "racewindow/graficavueltas.h"
+#include "racewindow/informeventana.h"
 #include "racewindow/paginalog.h"
 #include "racewindow/paginamonitor.h"
 #include "racewindow/panelpista.h"
@@ -39,6 +40,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -203,6 +205,9 @@ void TFrmListaVueltas::CrearComponentes()
     TimerReintento->setSingleShot(true);
     TimerReintento->setInterval(PausaReintentoMs);
     connect(TimerReintento, &QTimer::timeout, this, &TFrmListaVueltas::Reconexion);
+    Informe = new TInformeVentana(*this);
+    Archivo1 = menuBar()->addMenu(QString());
+    Informe->AnadirAlMenu(*Archivo1);
     Reloj = new QTimer(this);
     Reloj->setInterval(IntervaloRelojMs);
     connect(Reloj, &QTimer::timeout, this, &TFrmListaVueltas::RelojTimer);
@@ -302,6 +307,7 @@ void TFrmListaVueltas::CargarBitmaps()
 
 void TFrmListaVueltas::retranslateUi()
 {
+    Archivo1->setTitle(tr("&Archivo"));
     Paginas->setTabText(0, tr("Corredores"));
     Paginas->setTabText(1, tr("Tiempos"));
     Paginas->setTabText(2, tr("Gráfica Vueltas"));

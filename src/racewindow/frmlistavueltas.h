@@ -36,6 +36,7 @@ class TDatosRejilla;
 class TDSRouter;
 class TFrmVideoBanner;
 class TGraficaVueltas;
+class TInformeVentana;
 class TListaCoches;
 class TListaVueltas;
 class TModeloCoches;
@@ -175,6 +176,9 @@ public:
     // The paced attempt that follows a socket error.
     QTimer *TimerReintento = nullptr;
     QTimer *Reloj = nullptr;
+    // "&Archivo", with the results sheet's commands.
+    QMenu *Archivo1 = nullptr;
+    TInformeVentana *Informe = nullptr;
     QMenu *PopupMenu2 = nullptr;
     QAction *CopiarRejilla1 = nullptr;
     QAction *Desconectar1 = nullptr;
@@ -234,6 +238,8 @@ public:
     // Drops every lap and competitor; the lists and the grid let go of them first.
     void VaciarCoches();
     const TDatosRejilla &Rejilla() const;
+    // The race data file shown, empty for a live source.
+    const QString &FicheroAbierto() const { return ficheroAbierto; }
 
     // A size that shows the lists when the frame cascades its windows.
     QSize sizeHint() const override;

@@ -9,13 +9,14 @@
 #include "model/clasificacion.h"
 #include "model/coche.h"
 #include "model/copiacarrera.h"
+#include "model/datosrejilla.h"
 #include "model/listacoches.h"
 #include "model/listavueltas.h"
 #include "model/vueltacorredor.h"
-#include "racewindow/datosrejilla.h"
 #include "racewindow/frmlistavueltas.h"
 #include "racewindow/frmvideobanner.h"
 #include "racewindow/graficavueltas.h"
+#include "racewindow/informeventana.h"
 #include "racewindow/modelocoches.h"
 #include "racewindow/modelovueltas.h"
 #include "racewindow/paginalog.h"
@@ -124,6 +125,8 @@ void TFrmListaVueltas::CrearPaginasCarrera()
     PanelLog = new TPaginaLog(PaginaLog);
     PaginaLog->layout()->addWidget(PanelLog);
     PanelLog->AnadirAlMenu(*tablas->PopupMenu1, *Paginas, [this] { CopiarCorredores(); });
+    tablas->PopupMenu1->addSeparator();
+    Informe->AnadirAlMenu(*tablas->PopupMenu1);
     connect(CopiarRejilla1, &QAction::triggered, this, &TFrmListaVueltas::Copiaralportapales2Click);
 
     tablas->panelCalidad = new TPanelCalidad(PaginaTiempos);

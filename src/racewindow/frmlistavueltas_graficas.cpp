@@ -1,8 +1,8 @@
+#include "displays/vistarejilla.h"
 #include "model/listacoches.h"
 #include "racewindow/frmlistavueltas.h"
 #include "racewindow/graficavueltas.h"
 #include "racewindow/panelposiciones.h"
-#include "racewindow/vistarejilla.h"
 #include "racewindow/vistaventana.h"
 
 #include <QLayout>

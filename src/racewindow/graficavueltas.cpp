@@ -2,6 +2,7 @@
 
 #include "base/colors.h"
 #include "displays/colorqt.h"
+#include "displays/pintorgraficavueltas.h"
 #include "model/coche.h"
 #include "racewindow/qcustomplotqt.h"
 
@@ -61,20 +62,6 @@ void PintarEje(QCPAxis *eje)
 }
 
 } // namespace
-
-QRect CajaLeyenda(const QRect &campo, int n, int anchoMaximo, int altoFila)
-{
-    if (n <= 0)
-        return {};
-    const int derecha = campo.x() + campo.width();
-    const int abajo = campo.y() + campo.height();
-    const int w = anchoMaximo + altoFila + altoFila / 2 + 8;
-    const QRect caja(QPoint(derecha - 6 - w, campo.y() + 6),
-                     QPoint(derecha - 6 - 1, campo.y() + 6 + n * altoFila - 1));
-    if (caja.left() < campo.x() - 2 || caja.bottom() + 1 > abajo - 2)
-        return {};
-    return caja;
-}
 
 // The legend box of the series shown, drawn over the plot's field after every redraw (also into
 // pictures made with toPixmap).

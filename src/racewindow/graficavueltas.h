@@ -17,11 +17,6 @@ namespace quenlap {
 class LeyendaGrafica;
 class TCoche;
 
-// The box of the lap chart's legend inside the plot's field for n shown series whose widest
-// legend text is anchoMaximo and rows of altoFila; a null rectangle when n is 0 or when the box
-// would not fit in the field.
-QRect CajaLeyenda(const QRect &campo, int n, int anchoMaximo, int altoFila);
-
 // The "Gráfica Vueltas" page: every competitor's lap times against the lap number, one line per
 // competitor in its palette colour, a dash-dot line at its mean lap, the pop-up menu that shows
 // and hides them (PopupMenu3) and the legend box of the competitors shown. The competitors own

@@ -2,8 +2,8 @@
 
 #include "displays/colorqt.h"
 #include "model/coche.h"
+#include "model/datosrejilla.h"
 #include "model/vueltacorredor.h"
-#include "racewindow/datosrejilla.h"
 
 #include <QColor>
 

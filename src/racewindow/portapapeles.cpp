@@ -2,7 +2,7 @@
 
 #include "base/cp1252.h"
 #include "model/coche.h"
-#include "racewindow/datosrejilla.h"
+#include "model/datosrejilla.h"
 #include "racewindow/modelocoches.h"
 
 #include <QClipboard>

@@ -90,6 +90,19 @@ QStringList FileDialog::getOpenFileNames(QWidget *parent, const QString &caption
     return dialog.selectedFiles();
 }
 
+QString FileDialog::getSaveFileName(QWidget *parent, const QString &caption, const QString &filter,
+                                    const QString &defaultSuffix)
+{
+    if (std::optional<QStringList> files = std::exchange(nextFiles(), std::nullopt))
+        return files->value(0);
+    QFileDialog dialog(parent, caption, QString(), platformFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
 void FileDialog::setNextFileNames(const QStringList &files)
 {
     nextFiles() = files;

@@ -41,6 +41,10 @@ public:
     static QStringList getOpenFileNames(QWidget *parent, const QString &caption,
                                         const QString &filter, const QString &defaultSuffix);
 
+    // The file to write, or empty when cancelled; the next name set below answers it.
+    static QString getSaveFileName(QWidget *parent, const QString &caption, const QString &filter,
+                                   const QString &defaultSuffix);
+
     // The next dialog returns these at once (an empty list is a cancel).
     static void setNextFileNames(const QStringList &files);
 

@@ -1,8 +1,8 @@
 #include "racewindow/vistascarrera.h"
 
 #include "base/global.h"
+#include "model/datosrejilla.h"
 #include "racewindow/ajustecolumnas.h"
-#include "racewindow/datosrejilla.h"
 #include "racewindow/dibujorejilla.h"
 #include "racewindow/modelocoches.h"
 #include "racewindow/modelovueltas.h"

@@ -58,6 +58,9 @@ void CarreraWeb::Anotar(qint64 ahora)
     if (retraso == 0)
         return;
     fotos.push_back(FotoCarrera::Tomar(*carrera, ahora, vueltas));
+    // Only the newest picture older than the delay is ever shown again.
+    while (fotos.size() > 1 && fotos[1].Momento <= ahora - retraso)
+        fotos.pop_front();
 }
 
 void CarreraWeb::Encolar(qint64 ahora, const QString &texto)

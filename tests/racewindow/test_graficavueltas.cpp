@@ -1,3 +1,4 @@
+#include "displays/pintorgraficavueltas.h"
 #include "model/coche.h"
 #include "model/listacoches.h"
 #include "racewindow/graficavueltas.h"

@@ -2,9 +2,9 @@
 #include "base/global.h"
 #include "base/inifile.h"
 #include "model/coche.h"
+#include "model/datosrejilla.h"
 #include "model/listacoches.h"
 #include "model/vueltacorredor.h"
-#include "racewindow/datosrejilla.h"
 #include "racewindow/modelovueltas.h"
 #include "racewindow/vistascarrera.h"
 

@@ -153,10 +153,19 @@ def main():
         wide.save_screenshot(shot)
         check(pixel(shot, 1900, 1060).endswith(",0)") or pixel(shot, 1900, 1060) == "none",
               f"the scoreboard's background is not transparent: {pixel(shot, 1900, 1060)}")
-        check(pixel(shot, 5, 60).startswith("srgba(0,0,0,1") or pixel(shot, 5, 60) in ("black", "srgb(0,0,0)"),
-              f"the scoreboard's cells are not black: {pixel(shot, 5, 60)}")
-        check(pixel(shot, 0, 0) in ("srgb(51,51,51)", "srgba(51,51,51,1)", "grey20"),
-              f"the scoreboard's frame is not (51, 51, 51): {pixel(shot, 0, 0)}")
+        # The cells' black and their frame as the scoreboard renderer paints them.
+        rendered = os.path.join(work, "rendered.png")
+        subprocess.run([os.path.join(bin_dir, "quenlap-cli"), "render", "scoreboard", "--output",
+                        rendered, final["file"]], capture_output=True, env=env, check=True)
+        rendered_height = int(subprocess.run(["convert", rendered, "-format", "%h", "info:"],
+                                             capture_output=True, text=True).stdout)
+        page_height = round(wide.execute_script(
+            "return document.getElementById('strip').getBoundingClientRect().height"))
+        opaque = lambda colour: colour.replace("srgba", "srgb").replace(",1)", ")")
+        for (rx, ry), (px, py) in (((0, 0), (0, 0)), ((2, rendered_height - 3), (2, page_height - 3))):
+            check(opaque(pixel(shot, px, py)) == opaque(pixel(rendered, rx, ry)),
+                  f"the page's {pixel(shot, px, py)} at ({px}, {py}) is the renderer's "
+                  f"{pixel(rendered, rx, ry)} at ({rx}, {ry})")
         scroll = wide.execute_script(
             "return [document.documentElement.scrollWidth, document.documentElement.scrollHeight]")
         check(scroll[0] <= 1920 and scroll[1] <= 1080, "the scoreboard scrolls")

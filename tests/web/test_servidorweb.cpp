@@ -298,6 +298,8 @@ void TestServidorWeb::retrasoMuestraLaCarreraDeAntes()
     QVERIFY(QTest::qWaitFor([&] { return pagina.mensajes.size() >= 6; }, Espera));
     QCOMPARE(pagina.mensajes[0].value(u"race").toObject().value(u"laps").toArray().size(), 1);
     QCOMPARE(pagina.mensajes[5].value(u"index").toInt(), 5);
+    pagina.socket.close();
+    QVERIFY(QTest::qWaitFor([&] { return pagina.cerrado; }, Espera));
 }
 
 void TestServidorWeb::demasiadasConexionesOciosas()
@@ -343,6 +345,8 @@ void TestServidorWeb::unaPaginaQueNoLeeSeCae()
     }
     QCOMPARE(servidor->EnVivo(), 1);
     QVERIFY(!lectora.cerrado);
+    lectora.socket.close();
+    QVERIFY(QTest::qWaitFor([&] { return lectora.cerrado; }, Espera));
 }
 
 void TestServidorWeb::cerrarLaVentanaTerminaLasPaginas()

@@ -11,6 +11,9 @@ int runGenerate(const QStringList &arguments);
 int runListen(const QStringList &arguments);
 // render WHAT ...: a picture of a race, drawn headless by the renderers of the displays.
 int runRender(const QStringList &arguments);
+// report [--format pdf|html|csv] [--paper a4|letter] [--language CODE] [--combined] --output FILE
+// RACE...: the results sheet of each race, or of all of them in one document.
+int runReport(const QStringList &arguments);
 // render monitor [--size WxH] --output PNG FILE: the Monitor page of the final standings.
 int renderMonitor(const QStringList &arguments);
 // render scoreboard [options] --output PNG FILE: the video scoreboard of the final standings.

@@ -19,6 +19,8 @@ void printUsage(std::FILE *stream = stderr)
         "       quenlap-cli generate [--competitors N] [--minutes M] [--seed S] "
         "[--output FILE]\n"
         "       quenlap-cli listen (--tarvel|--dsrouter) HOST:PORT [--once]\n"
+        "       quenlap-cli report [--format pdf|html|csv] [--paper a4|letter] [--language CODE] "
+        "[--combined] --output FILE RACE...\n"
         "       quenlap-cli render WHAT [--size WxH] --output PNG FILE\n"
         "       quenlap-cli render scoreboard [--vertical] [--max N] [--no-diff] [--no-best] "
         "[--no-title] [--no-legend] [--font NAME] [--font-size N] --output PNG FILE\n"
@@ -36,7 +38,8 @@ void printUsage(std::FILE *stream = stderr)
 std::unique_ptr<QCoreApplication> makeApplication(int &argc, char *argv[])
 {
     const bool drawsPictures =
-        argc > 1 && (std::strcmp(argv[1], "render") == 0 || std::strcmp(argv[1], "track") == 0);
+        argc > 1 && (std::strcmp(argv[1], "render") == 0 || std::strcmp(argv[1], "track") == 0 ||
+                     std::strcmp(argv[1], "report") == 0);
     if (!drawsPictures)
         return std::make_unique<QCoreApplication>(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -72,6 +75,8 @@ int main(int argc, char *argv[])
         status = cli::runListen(arguments);
     else if (command == QLatin1String("render"))
         status = cli::runRender(arguments);
+    else if (command == QLatin1String("report"))
+        status = cli::runReport(arguments);
     else if (command == QLatin1String("track"))
         status = cli::runTrack(arguments);
     else if (command == QLatin1String("web-export"))

@@ -3,11 +3,11 @@
 #include "base/clock.h"
 #include "displays/graficoposiciones.h"
 #include "displays/vistaclasificacion.h"
+#include "displays/vistarejilla.h"
+#include "model/datosrejilla.h"
 #include "picture.h"
-#include "racewindow/datosrejilla.h"
 #include "racewindow/graficavueltas.h"
 #include "racewindow/qcustomplotqt.h"
-#include "racewindow/vistarejilla.h"
 
 #include <QImage>
 

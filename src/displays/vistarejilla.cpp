@@ -1,6 +1,6 @@
-#include "racewindow/vistarejilla.h"
+#include "displays/vistarejilla.h"
 
-#include "racewindow/datosrejilla.h"
+#include "model/datosrejilla.h"
 
 namespace quenlap {
 

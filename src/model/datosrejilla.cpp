@@ -1,4 +1,4 @@
-#include "racewindow/datosrejilla.h"
+#include "model/datosrejilla.h"
 
 #include "base/inifile.h"
 #include "base/racetime.h"

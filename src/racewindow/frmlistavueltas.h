@@ -73,7 +73,6 @@ public:
     // RegistroCarreras), until the window closes.
     void Publicar(EventosCarrera &oyente);
     EstadoCarrera EstadoActual() const { return estadoCarrera; }
-    const QString &FicheroAbierto() const { return ficheroAbierto; }
     // Hands an event of the race to the listener, if there is one.
     void Avisar(void (EventosCarrera::*evento)(const CarreraAbierta &));
     void AvisarVuelta(const TVueltaCorredor &vuelta);

@@ -51,6 +51,21 @@
     </message>
 </context>
 <context>
+    <name>brokeraddress</name>
+    <message>
+        <source>Dirección de publicación no válida: %1 (se espera mqtt://USUARIO:CLAVE@SERVIDOR:PUERTO/PREFIJO o mqtts://...)</source>
+        <translation>Invalid publishing address: %1 (expected mqtt://USER:PASSWORD@HOST:PORT/PREFIX or mqtts://...)</translation>
+    </message>
+    <message>
+        <source>Puerto de publicación no válido: %1</source>
+        <translation>Invalid publishing port: %1</translation>
+    </message>
+    <message>
+        <source>Prefijo de publicación no válido: %1</source>
+        <translation>Invalid publishing prefix: %1</translation>
+    </message>
+</context>
+<context>
     <name>errorreporter</name>
     <message>
         <source>Error desconocido</source>
@@ -243,6 +258,28 @@
     <message>
         <source>Error de socket %1 (%2) en la operación %3</source>
         <translation>Socket error %1 (%2) in operation %3</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::MqttClient</name>
+    <message>
+        <source>No se puede leer el certificado %1</source>
+        <translation>Cannot read the certificate %1</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::RacePublisher</name>
+    <message>
+        <source>Publicando en %1: conectando</source>
+        <translation>Publishing to %1: connecting</translation>
+    </message>
+    <message>
+        <source>Publicando en %1</source>
+        <translation>Publishing to %1</translation>
+    </message>
+    <message>
+        <source>Publicación en %1: reintentando en %2 s (%3)</source>
+        <translation>Publishing to %1: retrying in %2 s (%3)</translation>
     </message>
 </context>
 <context>
@@ -565,6 +602,18 @@
     <message>
         <source>Servidor web parado</source>
         <translation>Web server stopped</translation>
+    </message>
+    <message>
+        <source>Publicar las carreras en un broker MQTT</source>
+        <translation>Publish the races to an MQTT broker</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Clave</source>
+        <translation>Password</translation>
     </message>
 </context>
 <context>
@@ -949,6 +998,17 @@
     <message>
         <source>Operación de coma flotante no válida</source>
         <translation>Invalid floating point operation</translation>
+    </message>
+</context>
+<context>
+    <name>staticpages</name>
+    <message>
+        <source>No se puede escribir %1: %2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>no se puede crear la carpeta</source>
+        <translation>the folder cannot be created</translation>
     </message>
 </context>
 <context>

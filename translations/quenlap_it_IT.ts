@@ -51,6 +51,21 @@
     </message>
 </context>
 <context>
+    <name>brokeraddress</name>
+    <message>
+        <source>Dirección de publicación no válida: %1 (se espera mqtt://USUARIO:CLAVE@SERVIDOR:PUERTO/PREFIJO o mqtts://...)</source>
+        <translation>Indirizzo di pubblicazione non valido: %1 (previsto mqtt://UTENTE:PASSWORD@SERVER:PORTA/PREFISSO o mqtts://...)</translation>
+    </message>
+    <message>
+        <source>Puerto de publicación no válido: %1</source>
+        <translation>Porta di pubblicazione non valida: %1</translation>
+    </message>
+    <message>
+        <source>Prefijo de publicación no válido: %1</source>
+        <translation>Prefisso di pubblicazione non valido: %1</translation>
+    </message>
+</context>
+<context>
     <name>errorreporter</name>
     <message>
         <source>Error desconocido</source>
@@ -243,6 +258,28 @@
     <message>
         <source>Error de socket %1 (%2) en la operación %3</source>
         <translation>Errore di socket %1 (%2) nell&apos;operazione %3</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::MqttClient</name>
+    <message>
+        <source>No se puede leer el certificado %1</source>
+        <translation>Impossibile leggere il certificato %1</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::RacePublisher</name>
+    <message>
+        <source>Publicando en %1: conectando</source>
+        <translation>Pubblicazione su %1: connessione</translation>
+    </message>
+    <message>
+        <source>Publicando en %1</source>
+        <translation>Pubblicazione su %1</translation>
+    </message>
+    <message>
+        <source>Publicación en %1: reintentando en %2 s (%3)</source>
+        <translation>Pubblicazione su %1: nuovo tentativo tra %2 s (%3)</translation>
     </message>
 </context>
 <context>
@@ -557,6 +594,18 @@
     <message>
         <source>Servidor web parado</source>
         <translation>Server web fermo</translation>
+    </message>
+    <message>
+        <source>Publicar las carreras en un broker MQTT</source>
+        <translation>Pubblica le gare su un broker MQTT</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Clave</source>
+        <translation>Password</translation>
     </message>
 </context>
 <context>
@@ -941,6 +990,17 @@
     <message>
         <source>Operación de coma flotante no válida</source>
         <translation>Operazione in virgola mobile non valida</translation>
+    </message>
+</context>
+<context>
+    <name>staticpages</name>
+    <message>
+        <source>No se puede escribir %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>no se puede crear la carpeta</source>
+        <translation>impossibile creare la cartella</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,21 @@
     </message>
 </context>
 <context>
+    <name>brokeraddress</name>
+    <message>
+        <source>Dirección de publicación no válida: %1 (se espera mqtt://USUARIO:CLAVE@SERVIDOR:PUERTO/PREFIJO o mqtts://...)</source>
+        <translation>Ongeldig publicatieadres: %1 (verwacht mqtt://GEBRUIKER:WACHTWOORD@SERVER:POORT/PREFIX of mqtts://...)</translation>
+    </message>
+    <message>
+        <source>Puerto de publicación no válido: %1</source>
+        <translation>Ongeldige publicatiepoort: %1</translation>
+    </message>
+    <message>
+        <source>Prefijo de publicación no válido: %1</source>
+        <translation>Ongeldig publicatievoorvoegsel: %1</translation>
+    </message>
+</context>
+<context>
     <name>errorreporter</name>
     <message>
         <source>Error desconocido</source>
@@ -243,6 +258,28 @@
     <message>
         <source>Error de socket %1 (%2) en la operación %3</source>
         <translation>Socketfout %1 (%2) bij bewerking %3</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::MqttClient</name>
+    <message>
+        <source>No se puede leer el certificado %1</source>
+        <translation>Kan het certificaat %1 niet lezen</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::RacePublisher</name>
+    <message>
+        <source>Publicando en %1: conectando</source>
+        <translation>Publiceren naar %1: verbinden</translation>
+    </message>
+    <message>
+        <source>Publicando en %1</source>
+        <translation>Publiceren naar %1</translation>
+    </message>
+    <message>
+        <source>Publicación en %1: reintentando en %2 s (%3)</source>
+        <translation>Publiceren naar %1: opnieuw proberen over %2 s (%3)</translation>
     </message>
 </context>
 <context>
@@ -557,6 +594,18 @@
     <message>
         <source>Servidor web parado</source>
         <translation>Webserver gestopt</translation>
+    </message>
+    <message>
+        <source>Publicar las carreras en un broker MQTT</source>
+        <translation>De races naar een MQTT-broker publiceren</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>Clave</source>
+        <translation>Wachtwoord</translation>
     </message>
 </context>
 <context>
@@ -941,6 +990,17 @@
     <message>
         <source>Operación de coma flotante no válida</source>
         <translation>Ongeldige drijvende-kommabewerking</translation>
+    </message>
+</context>
+<context>
+    <name>staticpages</name>
+    <message>
+        <source>No se puede escribir %1: %2</source>
+        <translation>Kan %1 niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>no se puede crear la carpeta</source>
+        <translation>de map kan niet worden aangemaakt</translation>
     </message>
 </context>
 <context>

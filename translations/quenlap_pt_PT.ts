@@ -51,6 +51,21 @@
     </message>
 </context>
 <context>
+    <name>brokeraddress</name>
+    <message>
+        <source>Dirección de publicación no válida: %1 (se espera mqtt://USUARIO:CLAVE@SERVIDOR:PUERTO/PREFIJO o mqtts://...)</source>
+        <translation>Endereço de publicação inválido: %1 (esperado mqtt://UTILIZADOR:SENHA@SERVIDOR:PORTA/PREFIXO ou mqtts://...)</translation>
+    </message>
+    <message>
+        <source>Puerto de publicación no válido: %1</source>
+        <translation>Porta de publicação inválida: %1</translation>
+    </message>
+    <message>
+        <source>Prefijo de publicación no válido: %1</source>
+        <translation>Prefixo de publicação inválido: %1</translation>
+    </message>
+</context>
+<context>
     <name>errorreporter</name>
     <message>
         <source>Error desconocido</source>
@@ -243,6 +258,28 @@
     <message>
         <source>Error de socket %1 (%2) en la operación %3</source>
         <translation>Erro de socket %1 (%2) na operação %3</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::MqttClient</name>
+    <message>
+        <source>No se puede leer el certificado %1</source>
+        <translation>Não é possível ler o certificado %1</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::RacePublisher</name>
+    <message>
+        <source>Publicando en %1: conectando</source>
+        <translation>A publicar em %1: a ligar</translation>
+    </message>
+    <message>
+        <source>Publicando en %1</source>
+        <translation>A publicar em %1</translation>
+    </message>
+    <message>
+        <source>Publicación en %1: reintentando en %2 s (%3)</source>
+        <translation>Publicação em %1: nova tentativa em %2 s (%3)</translation>
     </message>
 </context>
 <context>
@@ -557,6 +594,18 @@
     <message>
         <source>Servidor web parado</source>
         <translation>Servidor web parado</translation>
+    </message>
+    <message>
+        <source>Publicar las carreras en un broker MQTT</source>
+        <translation>Publicar as corridas num broker MQTT</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Endereço</translation>
+    </message>
+    <message>
+        <source>Clave</source>
+        <translation>Palavra-passe</translation>
     </message>
 </context>
 <context>
@@ -941,6 +990,17 @@
     <message>
         <source>Operación de coma flotante no válida</source>
         <translation>Operação de vírgula flutuante inválida</translation>
+    </message>
+</context>
+<context>
+    <name>staticpages</name>
+    <message>
+        <source>No se puede escribir %1: %2</source>
+        <translation>Não é possível escrever %1: %2</translation>
+    </message>
+    <message>
+        <source>no se puede crear la carpeta</source>
+        <translation>não é possível criar a pasta</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,21 @@
     </message>
 </context>
 <context>
+    <name>brokeraddress</name>
+    <message>
+        <source>Dirección de publicación no válida: %1 (se espera mqtt://USUARIO:CLAVE@SERVIDOR:PUERTO/PREFIJO o mqtts://...)</source>
+        <translation>Ogiltig publiceringsadress: %1 (förväntat mqtt://ANVÄNDARE:LÖSENORD@SERVER:PORT/PREFIX eller mqtts://...)</translation>
+    </message>
+    <message>
+        <source>Puerto de publicación no válido: %1</source>
+        <translation>Ogiltig publiceringsport: %1</translation>
+    </message>
+    <message>
+        <source>Prefijo de publicación no válido: %1</source>
+        <translation>Ogiltigt publiceringsprefix: %1</translation>
+    </message>
+</context>
+<context>
     <name>errorreporter</name>
     <message>
         <source>Error desconocido</source>
@@ -243,6 +258,28 @@
     <message>
         <source>Error de socket %1 (%2) en la operación %3</source>
         <translation>Socketfel %1 (%2) i åtgärd %3</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::MqttClient</name>
+    <message>
+        <source>No se puede leer el certificado %1</source>
+        <translation>Kan inte läsa certifikatet %1</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::RacePublisher</name>
+    <message>
+        <source>Publicando en %1: conectando</source>
+        <translation>Publicerar till %1: ansluter</translation>
+    </message>
+    <message>
+        <source>Publicando en %1</source>
+        <translation>Publicerar till %1</translation>
+    </message>
+    <message>
+        <source>Publicación en %1: reintentando en %2 s (%3)</source>
+        <translation>Publicering till %1: försöker igen om %2 s (%3)</translation>
     </message>
 </context>
 <context>
@@ -557,6 +594,18 @@
     <message>
         <source>Servidor web parado</source>
         <translation>Webbservern är stoppad</translation>
+    </message>
+    <message>
+        <source>Publicar las carreras en un broker MQTT</source>
+        <translation>Publicera loppen till en MQTT-broker</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Adress</translation>
+    </message>
+    <message>
+        <source>Clave</source>
+        <translation>Lösenord</translation>
     </message>
 </context>
 <context>
@@ -941,6 +990,17 @@
     <message>
         <source>Operación de coma flotante no válida</source>
         <translation>Ogiltig flyttalsoperation</translation>
+    </message>
+</context>
+<context>
+    <name>staticpages</name>
+    <message>
+        <source>No se puede escribir %1: %2</source>
+        <translation>Kan inte skriva %1: %2</translation>
+    </message>
+    <message>
+        <source>no se puede crear la carpeta</source>
+        <translation>mappen kan inte skapas</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,21 @@
     </message>
 </context>
 <context>
+    <name>brokeraddress</name>
+    <message>
+        <source>Dirección de publicación no válida: %1 (se espera mqtt://USUARIO:CLAVE@SERVIDOR:PUERTO/PREFIJO o mqtts://...)</source>
+        <translation>无效的发布地址：%1（应为 mqtt://用户:密码@服务器:端口/前缀 或 mqtts://...）</translation>
+    </message>
+    <message>
+        <source>Puerto de publicación no válido: %1</source>
+        <translation>无效的发布端口：%1</translation>
+    </message>
+    <message>
+        <source>Prefijo de publicación no válido: %1</source>
+        <translation>无效的发布前缀：%1</translation>
+    </message>
+</context>
+<context>
     <name>errorreporter</name>
     <message>
         <source>Error desconocido</source>
@@ -243,6 +258,28 @@
     <message>
         <source>Error de socket %1 (%2) en la operación %3</source>
         <translation>套接字错误 %1（%2），操作 %3</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::MqttClient</name>
+    <message>
+        <source>No se puede leer el certificado %1</source>
+        <translation>无法读取证书 %1</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::RacePublisher</name>
+    <message>
+        <source>Publicando en %1: conectando</source>
+        <translation>正在发布到 %1：连接中</translation>
+    </message>
+    <message>
+        <source>Publicando en %1</source>
+        <translation>正在发布到 %1</translation>
+    </message>
+    <message>
+        <source>Publicación en %1: reintentando en %2 s (%3)</source>
+        <translation>发布到 %1：%2 秒后重试（%3）</translation>
     </message>
 </context>
 <context>
@@ -557,6 +594,18 @@
     <message>
         <source>Servidor web parado</source>
         <translation>网页服务器已停止</translation>
+    </message>
+    <message>
+        <source>Publicar las carreras en un broker MQTT</source>
+        <translation>将比赛发布到 MQTT 代理</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Clave</source>
+        <translation>密码</translation>
     </message>
 </context>
 <context>
@@ -941,6 +990,17 @@
     <message>
         <source>Operación de coma flotante no válida</source>
         <translation>无效的浮点运算</translation>
+    </message>
+</context>
+<context>
+    <name>staticpages</name>
+    <message>
+        <source>No se puede escribir %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>no se puede crear la carpeta</source>
+        <translation>无法创建文件夹</translation>
     </message>
 </context>
 <context>

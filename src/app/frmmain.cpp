@@ -15,6 +15,8 @@
 #include "displays/registrocarreras.h"
 #include "displays/videobanner.h"
 #include "net/mensajestarvel.h"
+#include "publish/brokeraddress.h"
+#include "publish/racepublisher.h"
 #include "racewindow/frmlistavueltas.h"
 #include "racewindow/frmvideobanner.h"
 #include "racewindow/panelpista.h"
@@ -80,6 +82,17 @@ int SacarPuertoWeb(QStringList &argumentos)
     return valido && puerto >= 1 && puerto <= 65535 ? puerto : 0;
 }
 
+// "--publish URL" taken out of the arguments; the URL, or nothing.
+QString SacarBroker(QStringList &argumentos)
+{
+    const qsizetype donde = argumentos.indexOf(QStringLiteral("--publish"));
+    if (donde < 0)
+        return {};
+    const QString url = donde + 1 < argumentos.size() ? argumentos[donde + 1] : QString();
+    argumentos.remove(donde, std::min<qsizetype>(2, argumentos.size() - donde));
+    return url;
+}
+
 } // namespace
 
 ArgumentosArranque LeerArgumentos(const QStringList &todos)
@@ -87,6 +100,7 @@ ArgumentosArranque LeerArgumentos(const QStringList &todos)
     ArgumentosArranque arranque;
     QStringList argumentos = todos;
     arranque.puertoWeb = SacarPuertoWeb(argumentos);
+    arranque.publicar = SacarBroker(argumentos);
     // One argument is a file chosen in the file manager; an option alone lacks its address.
     if (argumentos.isEmpty() || (argumentos.size() == 1 && argumentos[0].startsWith(u'-')))
         return arranque;
@@ -130,6 +144,28 @@ TFrmMain::TFrmMain(const Clock &clock, Translator &traductor, QWidget *parent)
     ErrorReporter::guard([&web] { web.Leer(IniFile(RutaQuenlapIni())); });
     if (web.Activo)
         IniciarWeb(web);
+    EstadoPublicacion = new QLabel(this);
+    statusBar()->addPermanentWidget(EstadoPublicacion);
+    if (web.Publicar)
+        IniciarPublicacion(web.Broker);
+}
+
+void TFrmMain::IniciarPublicacion(const QString &url)
+{
+    publicador.reset();
+    if (!url.trimmed().isEmpty())
+        ErrorReporter::guard([&] {
+            publicador =
+                std::make_unique<RacePublisher>(*registro, BrokerAddress::parse(url), reloj);
+            connect(publicador.get(), &RacePublisher::statusChanged, this,
+                    &TFrmMain::MostrarEstadoPublicacion);
+        });
+    MostrarEstadoPublicacion();
+}
+
+void TFrmMain::MostrarEstadoPublicacion()
+{
+    EstadoPublicacion->setText(publicador ? publicador->statusText() : QString());
 }
 
 void TFrmMain::IniciarWeb(const AjustesWeb &ajustes)
@@ -167,6 +203,7 @@ void TFrmMain::ServidorWeb1Click()
         ajustes.Escribir(ini);
     });
     IniciarWeb(ajustes);
+    IniciarPublicacion(ajustes.Publicar ? ajustes.Broker : QString());
 }
 
 TFrmMain::~TFrmMain()
@@ -256,6 +293,8 @@ void TFrmMain::ProcesarArgumentos(const QStringList &argumentos)
         ajustes.Puerto = arranque.puertoWeb;
         IniciarWeb(ajustes);
     }
+    if (!arranque.publicar.isEmpty())
+        IniciarPublicacion(arranque.publicar);
     if (arranque.pantallaFija) {
         PonerModoPantallaFija();
         if (arranque.dsRouter)

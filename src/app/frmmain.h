@@ -19,6 +19,7 @@ class QMenu;
 namespace quenlap {
 
 class Clock;
+class RacePublisher;
 class RegistroCarreras;
 class ServidorWeb;
 class TFrmListaVueltas;
@@ -37,6 +38,8 @@ struct ArgumentosArranque
     int puerto = 0;
     // "--web PORT" anywhere: the web server on that port for this run (0: as the settings say).
     int puertoWeb = 0;
+    // "--publish URL" anywhere: every race published to that MQTT broker for this run.
+    QString publicar;
 };
 
 // Arguments without the program's name: "-c" or "-d" and an address, or files to open.
@@ -128,6 +131,10 @@ private:
     void ConstruirMenuIdiomas();
     void IniciarWeb(const AjustesWeb &ajustes);
     void MostrarEnlaceWeb();
+    // Publishes every race to the broker at url until told otherwise (an empty url stops);
+    // a bad address is reported and publishes nothing.
+    void IniciarPublicacion(const QString &url);
+    void MostrarEstadoPublicacion();
     void ActualizarListaVentanas();
     void PonerModoPantallaFija();
     // Puts a prepared race window into the frame, maximised.
@@ -146,6 +153,8 @@ private:
     // After the registry: it stops listening before the registry goes.
     std::unique_ptr<ServidorWeb> servidorWeb;
     QLabel *EnlaceWeb = nullptr;
+    QLabel *EstadoPublicacion = nullptr;
+    std::unique_ptr<RacePublisher> publicador;
     std::unique_ptr<TListaIdiomas> idiomas;
     QList<QAction *> accionesVentanas;
     QWidget *ventanaLectura = nullptr;

@@ -8,8 +8,10 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QSpinBox>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace quenlap {
@@ -41,6 +43,19 @@ TFrmServidorWeb::TFrmServidorWeb(ServidorWeb &servidor, QWidget *parent)
     ImagenQr = new QLabel(this);
     ImagenQr->setAlignment(Qt::AlignCenter);
     disposicion->addWidget(ImagenQr);
+    ChkPublicar = new QCheckBox(this);
+    disposicion->addWidget(ChkPublicar);
+    auto *publicacion = new QFormLayout;
+    EdBroker = new QLineEdit(this);
+    EdBroker->setPlaceholderText(QStringLiteral("mqtt://broker.example.org:1883/club"));
+    EdBroker->setMinimumWidth(EdBroker->fontMetrics().averageCharWidth() * 40);
+    EdClave = new QLineEdit(this);
+    EdClave->setEchoMode(QLineEdit::Password);
+    lBroker = new QLabel(this);
+    lClave = new QLabel(this);
+    publicacion->addRow(lBroker, EdBroker);
+    publicacion->addRow(lClave, EdClave);
+    disposicion->addLayout(publicacion);
     auto *botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -59,6 +74,9 @@ void TFrmServidorWeb::retranslateUi()
     CbAcceso->setItemText(0, tr("Solo este equipo"));
     CbAcceso->setItemText(1, tr("Red local"));
     lRetraso->setText(tr("Retraso (segundos)"));
+    ChkPublicar->setText(tr("Publicar las carreras en un broker MQTT"));
+    lBroker->setText(tr("Dirección"));
+    lClave->setText(tr("Clave"));
 }
 
 void TFrmServidorWeb::MostrarAjustes(const AjustesWeb &ajustes)
@@ -67,6 +85,11 @@ void TFrmServidorWeb::MostrarAjustes(const AjustesWeb &ajustes)
     EdPuerto->setValue(ajustes.Puerto);
     CbAcceso->setCurrentIndex(ajustes.RedLocal ? 1 : 0);
     EdRetraso->setValue(ajustes.Retraso);
+    ChkPublicar->setChecked(ajustes.Publicar);
+    QUrl broker(ajustes.Broker);
+    EdClave->setText(broker.password());
+    broker.setPassword(QString());
+    EdBroker->setText(broker.isValid() ? broker.toString() : ajustes.Broker);
 }
 
 AjustesWeb TFrmServidorWeb::Ajustes() const
@@ -76,6 +99,11 @@ AjustesWeb TFrmServidorWeb::Ajustes() const
     ajustes.Puerto = EdPuerto->value();
     ajustes.RedLocal = CbAcceso->currentIndex() == 1;
     ajustes.Retraso = EdRetraso->value();
+    ajustes.Publicar = ChkPublicar->isChecked();
+    QUrl broker(EdBroker->text().trimmed());
+    if (!EdClave->text().isEmpty() && broker.isValid() && !broker.host().isEmpty())
+        broker.setPassword(EdClave->text());
+    ajustes.Broker = broker.isValid() ? broker.toString() : EdBroker->text().trimmed();
     return ajustes;
 }
 

@@ -7,6 +7,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QSpinBox;
 
 namespace quenlap {
@@ -33,6 +34,10 @@ public:
     QSpinBox *EdRetraso = nullptr;
     QLabel *LDireccion = nullptr;
     QLabel *ImagenQr = nullptr;
+    QCheckBox *ChkPublicar = nullptr;
+    // The broker's address; its password apart, never shown (the screen may be streamed).
+    QLineEdit *EdBroker = nullptr;
+    QLineEdit *EdClave = nullptr;
 
 private:
     void MostrarDireccion();
@@ -42,6 +47,8 @@ private:
     QLabel *lPuerto = nullptr;
     QLabel *lAcceso = nullptr;
     QLabel *lRetraso = nullptr;
+    QLabel *lBroker = nullptr;
+    QLabel *lClave = nullptr;
 };
 
 } // namespace quenlap

@@ -18,6 +18,8 @@ void AjustesWeb::Leer(const IniFile &ini)
     RedLocal = ini.readBool(Seccion, QStringLiteral("RedLocal"), false);
     const int retraso = ini.readInteger(Seccion, QStringLiteral("Retraso"), 0);
     Retraso = retraso >= 0 && retraso <= RetrasoMaximo ? retraso : 0;
+    Publicar = ini.readBool(Seccion, QStringLiteral("Publicar"), false);
+    Broker = ini.readString(Seccion, QStringLiteral("Broker"), QString());
 }
 
 void AjustesWeb::Escribir(IniFile &ini) const
@@ -26,6 +28,8 @@ void AjustesWeb::Escribir(IniFile &ini) const
     ini.writeInteger(Seccion, QStringLiteral("Puerto"), Puerto);
     ini.writeBool(Seccion, QStringLiteral("RedLocal"), RedLocal);
     ini.writeInteger(Seccion, QStringLiteral("Retraso"), Retraso);
+    ini.writeBool(Seccion, QStringLiteral("Publicar"), Publicar);
+    ini.writeString(Seccion, QStringLiteral("Broker"), Broker);
 }
 
 } // namespace quenlap

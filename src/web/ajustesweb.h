@@ -19,6 +19,9 @@ struct AjustesWeb
     bool RedLocal = false;
     // Stream delay in seconds, 0 to RetrasoMaximo.
     int Retraso = 0;
+    // Publishing every race to an MQTT broker at this address (mqtt:// or mqtts://).
+    bool Publicar = false;
+    QString Broker;
 
     // Out-of-range values read as the defaults, so a hand-edited file never opens the server
     // wider than asked.

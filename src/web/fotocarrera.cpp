@@ -85,4 +85,16 @@ QString FotoCarrera::Json(qint64 momento, int desde) const
     return texto;
 }
 
+QString FotoCarrera::Resumen() const
+{
+    return JsonObject()
+        .add(u"id", Id)
+        .add(u"carrera", Nombre)
+        .add(u"file", Fichero)
+        .add(u"state", NombreEstado(Estado))
+        .add(u"laps", NumeroVueltas)
+        .add(u"competitors", int(Competidores.size()))
+        .compact();
+}
+
 } // namespace quenlap

@@ -50,6 +50,9 @@ struct FotoCarrera
     // "carrera", "state", "clock", then "file", "descartarPrimera", "error", "laps" (from the
     // desde-th on) and "competitors".
     QString Json(qint64 momento, int desde = 0) const;
+    // The race's entry in the list of races: "id", "carrera", "file", "state", "laps",
+    // "competitors".
+    QString Resumen() const;
 };
 
 } // namespace quenlap

@@ -317,17 +317,8 @@ void ServidorWeb::Responder(QTcpSocket *socket, const PeticionHttp &peticion)
         const qint64 ahora = Ahora();
         QStringList lista;
         for (const CarreraAbierta *abierta : registro.Carreras()) {
-            if (CarreraWeb *carrera = Buscar(abierta->Id())) {
-                const FotoCarrera foto = carrera->Foto(ahora);
-                lista.append(JsonObject()
-                                 .add(u"id", foto.Id)
-                                 .add(u"carrera", foto.Nombre)
-                                 .add(u"file", foto.Fichero)
-                                 .add(u"state", NombreEstado(foto.Estado))
-                                 .add(u"laps", foto.NumeroVueltas)
-                                 .add(u"competitors", int(foto.Competidores.size()))
-                                 .compact());
-            }
+            if (CarreraWeb *carrera = Buscar(abierta->Id()))
+                lista.append(carrera->Foto(ahora).Resumen());
         }
         json(QLatin1Char('[') + lista.join(QLatin1Char(',')) + QLatin1Char(']'));
         return;

@@ -5,7 +5,8 @@
 const Quenlap = (() => {
   const raceId = () => {
     const m = location.pathname.match(/\/race\/(\d+)(\/|$)/);
-    return m ? Number(m[1]) : 0;
+    // Pages served as static files name their race in the address (?race=ID).
+    return m ? Number(m[1]) : Number(new URLSearchParams(location.search).get("race")) || 0;
   };
 
   const options = () => new URLSearchParams(location.search);

@@ -63,7 +63,11 @@ function(quenlap_add_tests subsystem)
             QUENLAP_SAMPLES="${PROJECT_SOURCE_DIR}/samples"
             QUENLAP_BIN_DIR="${PROJECT_BINARY_DIR}/bin")
         add_test(NAME ${target} COMMAND ${target})
+        # intercept_tls_get_addr=0: the leak checker's own record of dynamic thread-local blocks
+        # goes stale with glibc 2.36 and its tracer then dies reading it at exit ("Tracer caught
+        # signal 11"), whatever the test did; those blocks are ordinary heap blocks and stay
+        # reachable from the threads' own records without it.
         set_tests_properties(${target} PROPERTIES TIMEOUT 300
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1")
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1")
     endforeach()
 endfunction()

@@ -23,6 +23,10 @@ for package in "${packages[@]}"; do
         missing+=("$package")
     fi
 done
+# npm fetches the static pages' MQTT client at build time; a Node.js from outside Debian will do.
+if ! command -v npm >/dev/null; then
+    missing+=(nodejs npm)
+fi
 if ((${#missing[@]})); then
     sudo_cmd=()
     if [[ $(id -u) != 0 ]]; then

@@ -51,10 +51,32 @@
     </message>
 </context>
 <context>
+    <name>brokeraddress</name>
+    <message>
+        <source>Dirección de publicación no válida: %1 (se espera mqtt://USUARIO:CLAVE@SERVIDOR:PUERTO/PREFIJO o mqtts://...)</source>
+        <translation>Neplatná adresa pro publikování: %1 (očekáváno mqtt://UŽIVATEL:HESLO@SERVER:PORT/PREFIX nebo mqtts://...)</translation>
+    </message>
+    <message>
+        <source>Puerto de publicación no válido: %1</source>
+        <translation>Neplatný port pro publikování: %1</translation>
+    </message>
+    <message>
+        <source>Prefijo de publicación no válido: %1</source>
+        <translation>Neplatný prefix pro publikování: %1</translation>
+    </message>
+</context>
+<context>
     <name>errorreporter</name>
     <message>
         <source>Error desconocido</source>
         <translation>Neznámá chyba</translation>
+    </message>
+</context>
+<context>
+    <name>ficheroentero</name>
+    <message>
+        <source>el fichero escrito está incompleto</source>
+        <translation>zapsaný soubor je neúplný</translation>
     </message>
 </context>
 <context>
@@ -239,6 +261,28 @@
     </message>
 </context>
 <context>
+    <name>quenlap::MqttClient</name>
+    <message>
+        <source>No se puede leer el certificado %1</source>
+        <translation>Certifikát %1 nelze přečíst</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::RacePublisher</name>
+    <message>
+        <source>Publicando en %1: conectando</source>
+        <translation>Publikování na %1: připojování</translation>
+    </message>
+    <message>
+        <source>Publicando en %1</source>
+        <translation>Publikování na %1</translation>
+    </message>
+    <message>
+        <source>Publicación en %1: reintentando en %2 s (%3)</source>
+        <translation>Publikování na %1: nový pokus za %2 s (%3)</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TCarreraDSRouter</name>
     <message>
         <source>Vuelta rápida: </source>
@@ -247,6 +291,10 @@
     <message>
         <source>Primera posición: </source>
         <translation>Na čele: </translation>
+    </message>
+    <message>
+        <source>Vuelta %1 del carril %2 ignorada: el número de vuelta pasa de %3</source>
+        <translation>Kolo %1 dráhy %2 ignorováno: číslo kola přesahuje %3</translation>
     </message>
 </context>
 <context>
@@ -358,6 +406,10 @@
         <source>&amp;Actualizar</source>
         <translation>&amp;Obnovit</translation>
     </message>
+    <message>
+        <source>No se puede guardar la copia de la carrera &quot;%1&quot;: %2</source>
+        <translation>Kopii závodu &quot;%1&quot; nelze uložit: %2</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmMain</name>
@@ -441,6 +493,14 @@
         <source>&amp;Banner</source>
         <translation>&amp;Banner</translation>
     </message>
+    <message>
+        <source>No se pudo abrir el servidor web en el puerto %1: %2</source>
+        <translation>Webový server se nepodařilo otevřít na portu %1: %2</translation>
+    </message>
+    <message>
+        <source>Servidor web ...</source>
+        <translation>Webový server ...</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmSAPI5</name>
@@ -499,6 +559,53 @@
     <message>
         <source>En un lugar de la mancha, de cuyo nombre no quiero acordarme.</source>
         <translation>V jedné vesnici kraje Manchy, na jejíž jméno si nechci vzpomenout.</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmServidorWeb</name>
+    <message>
+        <source>Servidor web</source>
+        <translation>Webový server</translation>
+    </message>
+    <message>
+        <source>Servidor web activo</source>
+        <translation>Webový server zapnut</translation>
+    </message>
+    <message>
+        <source>Puerto</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Acceso</source>
+        <translation>Přístup</translation>
+    </message>
+    <message>
+        <source>Solo este equipo</source>
+        <translation>Jen tento počítač</translation>
+    </message>
+    <message>
+        <source>Red local</source>
+        <translation>Místní síť</translation>
+    </message>
+    <message>
+        <source>Retraso (segundos)</source>
+        <translation>Zpoždění (sekundy)</translation>
+    </message>
+    <message>
+        <source>Servidor web parado</source>
+        <translation>Webový server je zastaven</translation>
+    </message>
+    <message>
+        <source>Publicar las carreras en un broker MQTT</source>
+        <translation>Publikovat závody do brokeru MQTT</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Adresa</translation>
+    </message>
+    <message>
+        <source>Clave</source>
+        <translation>Heslo</translation>
     </message>
 </context>
 <context>
@@ -845,6 +952,13 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TVueltaCorredor</name>
+    <message>
+        <source>Número de vuelta %1 mayor que %2</source>
+        <translation>Číslo kola %1 je větší než %2</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TfrmInputServer</name>
     <message>
         <source>Servidor Tarvel</source>
@@ -876,6 +990,17 @@
     <message>
         <source>Operación de coma flotante no válida</source>
         <translation>Neplatná operace s plovoucí čárkou</translation>
+    </message>
+</context>
+<context>
+    <name>staticpages</name>
+    <message>
+        <source>No se puede escribir %1: %2</source>
+        <translation>Nelze zapsat %1: %2</translation>
+    </message>
+    <message>
+        <source>no se puede crear la carpeta</source>
+        <translation>složku nelze vytvořit</translation>
     </message>
 </context>
 <context>

@@ -51,10 +51,32 @@
     </message>
 </context>
 <context>
+    <name>brokeraddress</name>
+    <message>
+        <source>Dirección de publicación no válida: %1 (se espera mqtt://USUARIO:CLAVE@SERVIDOR:PUERTO/PREFIJO o mqtts://...)</source>
+        <translation>Ungültige Veröffentlichungsadresse: %1 (erwartet mqtt://BENUTZER:PASSWORT@SERVER:PORT/PRÄFIX oder mqtts://...)</translation>
+    </message>
+    <message>
+        <source>Puerto de publicación no válido: %1</source>
+        <translation>Ungültiger Veröffentlichungsport: %1</translation>
+    </message>
+    <message>
+        <source>Prefijo de publicación no válido: %1</source>
+        <translation>Ungültiges Veröffentlichungspräfix: %1</translation>
+    </message>
+</context>
+<context>
     <name>errorreporter</name>
     <message>
         <source>Error desconocido</source>
         <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>ficheroentero</name>
+    <message>
+        <source>el fichero escrito está incompleto</source>
+        <translation>die geschriebene Datei ist unvollständig</translation>
     </message>
 </context>
 <context>
@@ -239,6 +261,28 @@
     </message>
 </context>
 <context>
+    <name>quenlap::MqttClient</name>
+    <message>
+        <source>No se puede leer el certificado %1</source>
+        <translation>Das Zertifikat %1 kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::RacePublisher</name>
+    <message>
+        <source>Publicando en %1: conectando</source>
+        <translation>Veröffentlichung an %1: Verbindung wird hergestellt</translation>
+    </message>
+    <message>
+        <source>Publicando en %1</source>
+        <translation>Veröffentlichung an %1</translation>
+    </message>
+    <message>
+        <source>Publicación en %1: reintentando en %2 s (%3)</source>
+        <translation>Veröffentlichung an %1: neuer Versuch in %2 s (%3)</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TCarreraDSRouter</name>
     <message>
         <source>Vuelta rápida: </source>
@@ -247,6 +291,10 @@
     <message>
         <source>Primera posición: </source>
         <translation>In Führung: </translation>
+    </message>
+    <message>
+        <source>Vuelta %1 del carril %2 ignorada: el número de vuelta pasa de %3</source>
+        <translation>Runde %1 der Spur %2 ignoriert: die Rundennummer übersteigt %3</translation>
     </message>
 </context>
 <context>
@@ -358,6 +406,10 @@
         <source>&amp;Actualizar</source>
         <translation>Aktualisie&amp;ren</translation>
     </message>
+    <message>
+        <source>No se puede guardar la copia de la carrera &quot;%1&quot;: %2</source>
+        <translation>Die Rennkopie &quot;%1&quot; kann nicht gespeichert werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmMain</name>
@@ -441,6 +493,14 @@
         <source>&amp;Banner</source>
         <translation>&amp;Banner</translation>
     </message>
+    <message>
+        <source>No se pudo abrir el servidor web en el puerto %1: %2</source>
+        <translation>Der Webserver konnte auf Port %1 nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Servidor web ...</source>
+        <translation>Webserver ...</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmSAPI5</name>
@@ -499,6 +559,53 @@
     <message>
         <source>En un lugar de la mancha, de cuyo nombre no quiero acordarme.</source>
         <translation>An einem Orte der Mancha, an dessen Namen ich mich nicht erinnern will.</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmServidorWeb</name>
+    <message>
+        <source>Servidor web</source>
+        <translation>Webserver</translation>
+    </message>
+    <message>
+        <source>Servidor web activo</source>
+        <translation>Webserver aktiv</translation>
+    </message>
+    <message>
+        <source>Puerto</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Acceso</source>
+        <translation>Zugriff</translation>
+    </message>
+    <message>
+        <source>Solo este equipo</source>
+        <translation>Nur dieser Computer</translation>
+    </message>
+    <message>
+        <source>Red local</source>
+        <translation>Lokales Netzwerk</translation>
+    </message>
+    <message>
+        <source>Retraso (segundos)</source>
+        <translation>Verzögerung (Sekunden)</translation>
+    </message>
+    <message>
+        <source>Servidor web parado</source>
+        <translation>Webserver angehalten</translation>
+    </message>
+    <message>
+        <source>Publicar las carreras en un broker MQTT</source>
+        <translation>Rennen an einen MQTT-Broker veröffentlichen</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Clave</source>
+        <translation>Passwort</translation>
     </message>
 </context>
 <context>
@@ -845,6 +952,13 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TVueltaCorredor</name>
+    <message>
+        <source>Número de vuelta %1 mayor que %2</source>
+        <translation>Rundennummer %1 größer als %2</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TfrmInputServer</name>
     <message>
         <source>Servidor Tarvel</source>
@@ -876,6 +990,17 @@
     <message>
         <source>Operación de coma flotante no válida</source>
         <translation>Ungültige Gleitkommaoperation</translation>
+    </message>
+</context>
+<context>
+    <name>staticpages</name>
+    <message>
+        <source>No se puede escribir %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>no se puede crear la carpeta</source>
+        <translation>der Ordner kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>

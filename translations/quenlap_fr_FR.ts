@@ -51,10 +51,32 @@
     </message>
 </context>
 <context>
+    <name>brokeraddress</name>
+    <message>
+        <source>Dirección de publicación no válida: %1 (se espera mqtt://USUARIO:CLAVE@SERVIDOR:PUERTO/PREFIJO o mqtts://...)</source>
+        <translation>Adresse de publication non valide : %1 (attendu mqtt://UTILISATEUR:MOTDEPASSE@SERVEUR:PORT/PRÉFIXE ou mqtts://...)</translation>
+    </message>
+    <message>
+        <source>Puerto de publicación no válido: %1</source>
+        <translation>Port de publication non valide : %1</translation>
+    </message>
+    <message>
+        <source>Prefijo de publicación no válido: %1</source>
+        <translation>Préfixe de publication non valide : %1</translation>
+    </message>
+</context>
+<context>
     <name>errorreporter</name>
     <message>
         <source>Error desconocido</source>
         <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>ficheroentero</name>
+    <message>
+        <source>el fichero escrito está incompleto</source>
+        <translation>le fichier écrit est incomplet</translation>
     </message>
 </context>
 <context>
@@ -239,6 +261,28 @@
     </message>
 </context>
 <context>
+    <name>quenlap::MqttClient</name>
+    <message>
+        <source>No se puede leer el certificado %1</source>
+        <translation>Impossible de lire le certificat %1</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::RacePublisher</name>
+    <message>
+        <source>Publicando en %1: conectando</source>
+        <translation>Publication sur %1 : connexion</translation>
+    </message>
+    <message>
+        <source>Publicando en %1</source>
+        <translation>Publication sur %1</translation>
+    </message>
+    <message>
+        <source>Publicación en %1: reintentando en %2 s (%3)</source>
+        <translation>Publication sur %1 : nouvel essai dans %2 s (%3)</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TCarreraDSRouter</name>
     <message>
         <source>Vuelta rápida: </source>
@@ -247,6 +291,10 @@
     <message>
         <source>Primera posición: </source>
         <translation>En tête : </translation>
+    </message>
+    <message>
+        <source>Vuelta %1 del carril %2 ignorada: el número de vuelta pasa de %3</source>
+        <translation>Tour %1 de la piste %2 ignoré : le numéro de tour dépasse %3</translation>
     </message>
 </context>
 <context>
@@ -358,6 +406,10 @@
         <source>&amp;Actualizar</source>
         <translation>Ac&amp;tualiser</translation>
     </message>
+    <message>
+        <source>No se puede guardar la copia de la carrera &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;enregistrer la copie de la course « %1 » : %2</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmMain</name>
@@ -441,6 +493,14 @@
         <source>&amp;Banner</source>
         <translation>&amp;Bandeau</translation>
     </message>
+    <message>
+        <source>No se pudo abrir el servidor web en el puerto %1: %2</source>
+        <translation>Impossible d&apos;ouvrir le serveur web sur le port %1 : %2</translation>
+    </message>
+    <message>
+        <source>Servidor web ...</source>
+        <translation>Serveur web ...</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmSAPI5</name>
@@ -499,6 +559,53 @@
     <message>
         <source>En un lugar de la mancha, de cuyo nombre no quiero acordarme.</source>
         <translation>Dans un village de la Manche, dont je ne veux pas me rappeler le nom.</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmServidorWeb</name>
+    <message>
+        <source>Servidor web</source>
+        <translation>Serveur web</translation>
+    </message>
+    <message>
+        <source>Servidor web activo</source>
+        <translation>Serveur web actif</translation>
+    </message>
+    <message>
+        <source>Puerto</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Acceso</source>
+        <translation>Accès</translation>
+    </message>
+    <message>
+        <source>Solo este equipo</source>
+        <translation>Cet ordinateur uniquement</translation>
+    </message>
+    <message>
+        <source>Red local</source>
+        <translation>Réseau local</translation>
+    </message>
+    <message>
+        <source>Retraso (segundos)</source>
+        <translation>Retard (secondes)</translation>
+    </message>
+    <message>
+        <source>Servidor web parado</source>
+        <translation>Serveur web arrêté</translation>
+    </message>
+    <message>
+        <source>Publicar las carreras en un broker MQTT</source>
+        <translation>Publier les courses sur un broker MQTT</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Clave</source>
+        <translation>Mot de passe</translation>
     </message>
 </context>
 <context>
@@ -845,6 +952,13 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TVueltaCorredor</name>
+    <message>
+        <source>Número de vuelta %1 mayor que %2</source>
+        <translation>Numéro de tour %1 supérieur à %2</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TfrmInputServer</name>
     <message>
         <source>Servidor Tarvel</source>
@@ -876,6 +990,17 @@
     <message>
         <source>Operación de coma flotante no válida</source>
         <translation>Opération en virgule flottante non valide</translation>
+    </message>
+</context>
+<context>
+    <name>staticpages</name>
+    <message>
+        <source>No se puede escribir %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>no se puede crear la carpeta</source>
+        <translation>le dossier ne peut pas être créé</translation>
     </message>
 </context>
 <context>

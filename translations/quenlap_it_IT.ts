@@ -51,10 +51,32 @@
     </message>
 </context>
 <context>
+    <name>brokeraddress</name>
+    <message>
+        <source>Dirección de publicación no válida: %1 (se espera mqtt://USUARIO:CLAVE@SERVIDOR:PUERTO/PREFIJO o mqtts://...)</source>
+        <translation>Indirizzo di pubblicazione non valido: %1 (previsto mqtt://UTENTE:PASSWORD@SERVER:PORTA/PREFISSO o mqtts://...)</translation>
+    </message>
+    <message>
+        <source>Puerto de publicación no válido: %1</source>
+        <translation>Porta di pubblicazione non valida: %1</translation>
+    </message>
+    <message>
+        <source>Prefijo de publicación no válido: %1</source>
+        <translation>Prefisso di pubblicazione non valido: %1</translation>
+    </message>
+</context>
+<context>
     <name>errorreporter</name>
     <message>
         <source>Error desconocido</source>
         <translation>Errore sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>ficheroentero</name>
+    <message>
+        <source>el fichero escrito está incompleto</source>
+        <translation>il file scritto è incompleto</translation>
     </message>
 </context>
 <context>
@@ -239,6 +261,28 @@
     </message>
 </context>
 <context>
+    <name>quenlap::MqttClient</name>
+    <message>
+        <source>No se puede leer el certificado %1</source>
+        <translation>Impossibile leggere il certificato %1</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::RacePublisher</name>
+    <message>
+        <source>Publicando en %1: conectando</source>
+        <translation>Pubblicazione su %1: connessione</translation>
+    </message>
+    <message>
+        <source>Publicando en %1</source>
+        <translation>Pubblicazione su %1</translation>
+    </message>
+    <message>
+        <source>Publicación en %1: reintentando en %2 s (%3)</source>
+        <translation>Pubblicazione su %1: nuovo tentativo tra %2 s (%3)</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TCarreraDSRouter</name>
     <message>
         <source>Vuelta rápida: </source>
@@ -247,6 +291,10 @@
     <message>
         <source>Primera posición: </source>
         <translation>In testa: </translation>
+    </message>
+    <message>
+        <source>Vuelta %1 del carril %2 ignorada: el número de vuelta pasa de %3</source>
+        <translation>Giro %1 della corsia %2 ignorato: il numero di giro supera %3</translation>
     </message>
 </context>
 <context>
@@ -358,6 +406,10 @@
         <source>&amp;Actualizar</source>
         <translation>A&amp;ggiorna</translation>
     </message>
+    <message>
+        <source>No se puede guardar la copia de la carrera &quot;%1&quot;: %2</source>
+        <translation>Impossibile salvare la copia della gara &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmMain</name>
@@ -441,6 +493,14 @@
         <source>&amp;Banner</source>
         <translation>&amp;Banner</translation>
     </message>
+    <message>
+        <source>No se pudo abrir el servidor web en el puerto %1: %2</source>
+        <translation>Impossibile aprire il server web sulla porta %1: %2</translation>
+    </message>
+    <message>
+        <source>Servidor web ...</source>
+        <translation>Server web ...</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmSAPI5</name>
@@ -499,6 +559,53 @@
     <message>
         <source>En un lugar de la mancha, de cuyo nombre no quiero acordarme.</source>
         <translation>In un paese della Mancia, di cui non voglio ricordarmi il nome.</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmServidorWeb</name>
+    <message>
+        <source>Servidor web</source>
+        <translation>Server web</translation>
+    </message>
+    <message>
+        <source>Servidor web activo</source>
+        <translation>Server web attivo</translation>
+    </message>
+    <message>
+        <source>Puerto</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Acceso</source>
+        <translation>Accesso</translation>
+    </message>
+    <message>
+        <source>Solo este equipo</source>
+        <translation>Solo questo computer</translation>
+    </message>
+    <message>
+        <source>Red local</source>
+        <translation>Rete locale</translation>
+    </message>
+    <message>
+        <source>Retraso (segundos)</source>
+        <translation>Ritardo (secondi)</translation>
+    </message>
+    <message>
+        <source>Servidor web parado</source>
+        <translation>Server web fermo</translation>
+    </message>
+    <message>
+        <source>Publicar las carreras en un broker MQTT</source>
+        <translation>Pubblica le gare su un broker MQTT</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Clave</source>
+        <translation>Password</translation>
     </message>
 </context>
 <context>
@@ -845,6 +952,13 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TVueltaCorredor</name>
+    <message>
+        <source>Número de vuelta %1 mayor que %2</source>
+        <translation>Numero di giro %1 maggiore di %2</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TfrmInputServer</name>
     <message>
         <source>Servidor Tarvel</source>
@@ -876,6 +990,17 @@
     <message>
         <source>Operación de coma flotante no válida</source>
         <translation>Operazione in virgola mobile non valida</translation>
+    </message>
+</context>
+<context>
+    <name>staticpages</name>
+    <message>
+        <source>No se puede escribir %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>no se puede crear la carpeta</source>
+        <translation>impossibile creare la cartella</translation>
     </message>
 </context>
 <context>

@@ -51,10 +51,32 @@
     </message>
 </context>
 <context>
+    <name>brokeraddress</name>
+    <message>
+        <source>Dirección de publicación no válida: %1 (se espera mqtt://USUARIO:CLAVE@SERVIDOR:PUERTO/PREFIJO o mqtts://...)</source>
+        <translation>Ongeldig publicatieadres: %1 (verwacht mqtt://GEBRUIKER:WACHTWOORD@SERVER:POORT/PREFIX of mqtts://...)</translation>
+    </message>
+    <message>
+        <source>Puerto de publicación no válido: %1</source>
+        <translation>Ongeldige publicatiepoort: %1</translation>
+    </message>
+    <message>
+        <source>Prefijo de publicación no válido: %1</source>
+        <translation>Ongeldig publicatievoorvoegsel: %1</translation>
+    </message>
+</context>
+<context>
     <name>errorreporter</name>
     <message>
         <source>Error desconocido</source>
         <translation>Onbekende fout</translation>
+    </message>
+</context>
+<context>
+    <name>ficheroentero</name>
+    <message>
+        <source>el fichero escrito está incompleto</source>
+        <translation>het geschreven bestand is onvolledig</translation>
     </message>
 </context>
 <context>
@@ -239,6 +261,28 @@
     </message>
 </context>
 <context>
+    <name>quenlap::MqttClient</name>
+    <message>
+        <source>No se puede leer el certificado %1</source>
+        <translation>Kan het certificaat %1 niet lezen</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::RacePublisher</name>
+    <message>
+        <source>Publicando en %1: conectando</source>
+        <translation>Publiceren naar %1: verbinden</translation>
+    </message>
+    <message>
+        <source>Publicando en %1</source>
+        <translation>Publiceren naar %1</translation>
+    </message>
+    <message>
+        <source>Publicación en %1: reintentando en %2 s (%3)</source>
+        <translation>Publiceren naar %1: opnieuw proberen over %2 s (%3)</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TCarreraDSRouter</name>
     <message>
         <source>Vuelta rápida: </source>
@@ -247,6 +291,10 @@
     <message>
         <source>Primera posición: </source>
         <translation>Aan de leiding: </translation>
+    </message>
+    <message>
+        <source>Vuelta %1 del carril %2 ignorada: el número de vuelta pasa de %3</source>
+        <translation>Ronde %1 van baan %2 genegeerd: het rondenummer is groter dan %3</translation>
     </message>
 </context>
 <context>
@@ -358,6 +406,10 @@
         <source>&amp;Actualizar</source>
         <translation>&amp;Bijwerken</translation>
     </message>
+    <message>
+        <source>No se puede guardar la copia de la carrera &quot;%1&quot;: %2</source>
+        <translation>Kan de kopie van de race &quot;%1&quot; niet opslaan: %2</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmMain</name>
@@ -441,6 +493,14 @@
         <source>&amp;Banner</source>
         <translation>&amp;Banner</translation>
     </message>
+    <message>
+        <source>No se pudo abrir el servidor web en el puerto %1: %2</source>
+        <translation>De webserver kon niet worden geopend op poort %1: %2</translation>
+    </message>
+    <message>
+        <source>Servidor web ...</source>
+        <translation>Webserver ...</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmSAPI5</name>
@@ -499,6 +559,53 @@
     <message>
         <source>En un lugar de la mancha, de cuyo nombre no quiero acordarme.</source>
         <translation>Op een plaats in La Mancha, waarvan ik me de naam niet wil herinneren.</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmServidorWeb</name>
+    <message>
+        <source>Servidor web</source>
+        <translation>Webserver</translation>
+    </message>
+    <message>
+        <source>Servidor web activo</source>
+        <translation>Webserver actief</translation>
+    </message>
+    <message>
+        <source>Puerto</source>
+        <translation>Poort</translation>
+    </message>
+    <message>
+        <source>Acceso</source>
+        <translation>Toegang</translation>
+    </message>
+    <message>
+        <source>Solo este equipo</source>
+        <translation>Alleen deze computer</translation>
+    </message>
+    <message>
+        <source>Red local</source>
+        <translation>Lokaal netwerk</translation>
+    </message>
+    <message>
+        <source>Retraso (segundos)</source>
+        <translation>Vertraging (seconden)</translation>
+    </message>
+    <message>
+        <source>Servidor web parado</source>
+        <translation>Webserver gestopt</translation>
+    </message>
+    <message>
+        <source>Publicar las carreras en un broker MQTT</source>
+        <translation>De races naar een MQTT-broker publiceren</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>Clave</source>
+        <translation>Wachtwoord</translation>
     </message>
 </context>
 <context>
@@ -845,6 +952,13 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TVueltaCorredor</name>
+    <message>
+        <source>Número de vuelta %1 mayor que %2</source>
+        <translation>Rondenummer %1 groter dan %2</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TfrmInputServer</name>
     <message>
         <source>Servidor Tarvel</source>
@@ -876,6 +990,17 @@
     <message>
         <source>Operación de coma flotante no válida</source>
         <translation>Ongeldige drijvende-kommabewerking</translation>
+    </message>
+</context>
+<context>
+    <name>staticpages</name>
+    <message>
+        <source>No se puede escribir %1: %2</source>
+        <translation>Kan %1 niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>no se puede crear la carpeta</source>
+        <translation>de map kan niet worden aangemaakt</translation>
     </message>
 </context>
 <context>

@@ -51,10 +51,32 @@
     </message>
 </context>
 <context>
+    <name>brokeraddress</name>
+    <message>
+        <source>Dirección de publicación no válida: %1 (se espera mqtt://USUARIO:CLAVE@SERVIDOR:PUERTO/PREFIJO o mqtts://...)</source>
+        <translation>Endereço de publicação inválido: %1 (esperado mqtt://UTILIZADOR:SENHA@SERVIDOR:PORTA/PREFIXO ou mqtts://...)</translation>
+    </message>
+    <message>
+        <source>Puerto de publicación no válido: %1</source>
+        <translation>Porta de publicação inválida: %1</translation>
+    </message>
+    <message>
+        <source>Prefijo de publicación no válido: %1</source>
+        <translation>Prefixo de publicação inválido: %1</translation>
+    </message>
+</context>
+<context>
     <name>errorreporter</name>
     <message>
         <source>Error desconocido</source>
         <translation>Erro desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>ficheroentero</name>
+    <message>
+        <source>el fichero escrito está incompleto</source>
+        <translation>o ficheiro escrito está incompleto</translation>
     </message>
 </context>
 <context>
@@ -239,6 +261,28 @@
     </message>
 </context>
 <context>
+    <name>quenlap::MqttClient</name>
+    <message>
+        <source>No se puede leer el certificado %1</source>
+        <translation>Não é possível ler o certificado %1</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::RacePublisher</name>
+    <message>
+        <source>Publicando en %1: conectando</source>
+        <translation>A publicar em %1: a ligar</translation>
+    </message>
+    <message>
+        <source>Publicando en %1</source>
+        <translation>A publicar em %1</translation>
+    </message>
+    <message>
+        <source>Publicación en %1: reintentando en %2 s (%3)</source>
+        <translation>Publicação em %1: nova tentativa em %2 s (%3)</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TCarreraDSRouter</name>
     <message>
         <source>Vuelta rápida: </source>
@@ -247,6 +291,10 @@
     <message>
         <source>Primera posición: </source>
         <translation>Na liderança: </translation>
+    </message>
+    <message>
+        <source>Vuelta %1 del carril %2 ignorada: el número de vuelta pasa de %3</source>
+        <translation>Volta %1 da pista %2 ignorada: o número da volta excede %3</translation>
     </message>
 </context>
 <context>
@@ -358,6 +406,10 @@
         <source>&amp;Actualizar</source>
         <translation>A&amp;tualizar</translation>
     </message>
+    <message>
+        <source>No se puede guardar la copia de la carrera &quot;%1&quot;: %2</source>
+        <translation>Não é possível guardar a cópia da corrida &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmMain</name>
@@ -441,6 +493,14 @@
         <source>&amp;Banner</source>
         <translation>&amp;Banner</translation>
     </message>
+    <message>
+        <source>No se pudo abrir el servidor web en el puerto %1: %2</source>
+        <translation>Não foi possível abrir o servidor web na porta %1: %2</translation>
+    </message>
+    <message>
+        <source>Servidor web ...</source>
+        <translation>Servidor web ...</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmSAPI5</name>
@@ -499,6 +559,53 @@
     <message>
         <source>En un lugar de la mancha, de cuyo nombre no quiero acordarme.</source>
         <translation>Num lugar da Mancha, de cujo nome não quero lembrar-me.</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmServidorWeb</name>
+    <message>
+        <source>Servidor web</source>
+        <translation>Servidor web</translation>
+    </message>
+    <message>
+        <source>Servidor web activo</source>
+        <translation>Servidor web ativo</translation>
+    </message>
+    <message>
+        <source>Puerto</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Acceso</source>
+        <translation>Acesso</translation>
+    </message>
+    <message>
+        <source>Solo este equipo</source>
+        <translation>Apenas este computador</translation>
+    </message>
+    <message>
+        <source>Red local</source>
+        <translation>Rede local</translation>
+    </message>
+    <message>
+        <source>Retraso (segundos)</source>
+        <translation>Atraso (segundos)</translation>
+    </message>
+    <message>
+        <source>Servidor web parado</source>
+        <translation>Servidor web parado</translation>
+    </message>
+    <message>
+        <source>Publicar las carreras en un broker MQTT</source>
+        <translation>Publicar as corridas num broker MQTT</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Endereço</translation>
+    </message>
+    <message>
+        <source>Clave</source>
+        <translation>Palavra-passe</translation>
     </message>
 </context>
 <context>
@@ -845,6 +952,13 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TVueltaCorredor</name>
+    <message>
+        <source>Número de vuelta %1 mayor que %2</source>
+        <translation>Número de volta %1 maior que %2</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TfrmInputServer</name>
     <message>
         <source>Servidor Tarvel</source>
@@ -876,6 +990,17 @@
     <message>
         <source>Operación de coma flotante no válida</source>
         <translation>Operação de vírgula flutuante inválida</translation>
+    </message>
+</context>
+<context>
+    <name>staticpages</name>
+    <message>
+        <source>No se puede escribir %1: %2</source>
+        <translation>Não é possível escrever %1: %2</translation>
+    </message>
+    <message>
+        <source>no se puede crear la carpeta</source>
+        <translation>não é possível criar a pasta</translation>
     </message>
 </context>
 <context>

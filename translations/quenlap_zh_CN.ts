@@ -51,10 +51,32 @@
     </message>
 </context>
 <context>
+    <name>brokeraddress</name>
+    <message>
+        <source>Dirección de publicación no válida: %1 (se espera mqtt://USUARIO:CLAVE@SERVIDOR:PUERTO/PREFIJO o mqtts://...)</source>
+        <translation>无效的发布地址：%1（应为 mqtt://用户:密码@服务器:端口/前缀 或 mqtts://...）</translation>
+    </message>
+    <message>
+        <source>Puerto de publicación no válido: %1</source>
+        <translation>无效的发布端口：%1</translation>
+    </message>
+    <message>
+        <source>Prefijo de publicación no válido: %1</source>
+        <translation>无效的发布前缀：%1</translation>
+    </message>
+</context>
+<context>
     <name>errorreporter</name>
     <message>
         <source>Error desconocido</source>
         <translation>未知错误</translation>
+    </message>
+</context>
+<context>
+    <name>ficheroentero</name>
+    <message>
+        <source>el fichero escrito está incompleto</source>
+        <translation>写入的文件不完整</translation>
     </message>
 </context>
 <context>
@@ -239,6 +261,28 @@
     </message>
 </context>
 <context>
+    <name>quenlap::MqttClient</name>
+    <message>
+        <source>No se puede leer el certificado %1</source>
+        <translation>无法读取证书 %1</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::RacePublisher</name>
+    <message>
+        <source>Publicando en %1: conectando</source>
+        <translation>正在发布到 %1：连接中</translation>
+    </message>
+    <message>
+        <source>Publicando en %1</source>
+        <translation>正在发布到 %1</translation>
+    </message>
+    <message>
+        <source>Publicación en %1: reintentando en %2 s (%3)</source>
+        <translation>发布到 %1：%2 秒后重试（%3）</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TCarreraDSRouter</name>
     <message>
         <source>Vuelta rápida: </source>
@@ -247,6 +291,10 @@
     <message>
         <source>Primera posición: </source>
         <translation>领先：</translation>
+    </message>
+    <message>
+        <source>Vuelta %1 del carril %2 ignorada: el número de vuelta pasa de %3</source>
+        <translation>已忽略赛道 %2 的第 %1 圈：圈号超过 %3</translation>
     </message>
 </context>
 <context>
@@ -358,6 +406,10 @@
         <source>&amp;Actualizar</source>
         <translation>更新(&amp;U)</translation>
     </message>
+    <message>
+        <source>No se puede guardar la copia de la carrera &quot;%1&quot;: %2</source>
+        <translation>无法保存比赛副本“%1”：%2</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmMain</name>
@@ -441,6 +493,14 @@
         <source>&amp;Banner</source>
         <translation>横幅(&amp;B)</translation>
     </message>
+    <message>
+        <source>No se pudo abrir el servidor web en el puerto %1: %2</source>
+        <translation>无法在端口 %1 上打开网页服务器：%2</translation>
+    </message>
+    <message>
+        <source>Servidor web ...</source>
+        <translation>网页服务器 ...</translation>
+    </message>
 </context>
 <context>
     <name>quenlap::TFrmSAPI5</name>
@@ -499,6 +559,53 @@
     <message>
         <source>En un lugar de la mancha, de cuyo nombre no quiero acordarme.</source>
         <translation>在拉·曼却的一个村上，村名我不想提了。</translation>
+    </message>
+</context>
+<context>
+    <name>quenlap::TFrmServidorWeb</name>
+    <message>
+        <source>Servidor web</source>
+        <translation>网页服务器</translation>
+    </message>
+    <message>
+        <source>Servidor web activo</source>
+        <translation>网页服务器已开启</translation>
+    </message>
+    <message>
+        <source>Puerto</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Acceso</source>
+        <translation>访问</translation>
+    </message>
+    <message>
+        <source>Solo este equipo</source>
+        <translation>仅本机</translation>
+    </message>
+    <message>
+        <source>Red local</source>
+        <translation>局域网</translation>
+    </message>
+    <message>
+        <source>Retraso (segundos)</source>
+        <translation>延迟（秒）</translation>
+    </message>
+    <message>
+        <source>Servidor web parado</source>
+        <translation>网页服务器已停止</translation>
+    </message>
+    <message>
+        <source>Publicar las carreras en un broker MQTT</source>
+        <translation>将比赛发布到 MQTT 代理</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Clave</source>
+        <translation>密码</translation>
     </message>
 </context>
 <context>
@@ -845,6 +952,13 @@
     </message>
 </context>
 <context>
+    <name>quenlap::TVueltaCorredor</name>
+    <message>
+        <source>Número de vuelta %1 mayor que %2</source>
+        <translation>圈号 %1 大于 %2</translation>
+    </message>
+</context>
+<context>
     <name>quenlap::TfrmInputServer</name>
     <message>
         <source>Servidor Tarvel</source>
@@ -876,6 +990,17 @@
     <message>
         <source>Operación de coma flotante no válida</source>
         <translation>无效的浮点运算</translation>
+    </message>
+</context>
+<context>
+    <name>staticpages</name>
+    <message>
+        <source>No se puede escribir %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>no se puede crear la carpeta</source>
+        <translation>无法创建文件夹</translation>
     </message>
 </context>
 <context>

@@ -95,7 +95,7 @@ TfrmInputServer::TfrmInputServer(QWidget *parent) : QDialog(parent)
 
 TfrmInputServer::~TfrmInputServer()
 {
-    ErrorReporter::guard([this] { GuardarRecientes(); });
+    ErrorReporter::guardWhileClosing([this] { GuardarRecientes(); });
 }
 
 void TfrmInputServer::retranslateUi()

@@ -1,21 +1,27 @@
 #include "app/frmmain.h"
 
 #include "app/frminputserver.h"
+#include "app/frmservidorweb.h"
 #include "app/splash.h"
 #include "app/version.h"
 #include "base/clock.h"
 #include "base/error.h"
+#include "base/errorreporter.h"
 #include "base/global.h"
 #include "base/idiomas.h"
 #include "base/inifile.h"
 #include "base/textos.h"
 #include "base/translator.h"
+#include "displays/registrocarreras.h"
 #include "displays/videobanner.h"
 #include "net/mensajestarvel.h"
+#include "publish/brokeraddress.h"
+#include "publish/racepublisher.h"
 #include "racewindow/frmlistavueltas.h"
 #include "racewindow/frmvideobanner.h"
 #include "racewindow/panelpista.h"
 #include "racewindow/uiseams.h"
+#include "web/servidorweb.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -29,11 +35,13 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
 
@@ -60,9 +68,39 @@ QByteArray Latin1(QStringView texto)
 
 } // namespace
 
-ArgumentosArranque LeerArgumentos(const QStringList &argumentos)
+namespace {
+
+// "--web PORT" taken out of the arguments; the port, or 0 without a valid one.
+int SacarPuertoWeb(QStringList &argumentos)
+{
+    const qsizetype donde = argumentos.indexOf(QStringLiteral("--web"));
+    if (donde < 0)
+        return 0;
+    bool valido = false;
+    const int puerto = donde + 1 < argumentos.size() ? argumentos[donde + 1].toInt(&valido) : 0;
+    argumentos.remove(donde, std::min<qsizetype>(2, argumentos.size() - donde));
+    return valido && puerto >= 1 && puerto <= 65535 ? puerto : 0;
+}
+
+// "--publish URL" taken out of the arguments; the URL, or nothing.
+QString SacarBroker(QStringList &argumentos)
+{
+    const qsizetype donde = argumentos.indexOf(QStringLiteral("--publish"));
+    if (donde < 0)
+        return {};
+    const QString url = donde + 1 < argumentos.size() ? argumentos[donde + 1] : QString();
+    argumentos.remove(donde, std::min<qsizetype>(2, argumentos.size() - donde));
+    return url;
+}
+
+} // namespace
+
+ArgumentosArranque LeerArgumentos(const QStringList &todos)
 {
     ArgumentosArranque arranque;
+    QStringList argumentos = todos;
+    arranque.puertoWeb = SacarPuertoWeb(argumentos);
+    arranque.publicar = SacarBroker(argumentos);
     // One argument is a file chosen in the file manager; an option alone lacks its address.
     if (argumentos.isEmpty() || (argumentos.size() == 1 && argumentos[0].startsWith(u'-')))
         return arranque;
@@ -82,7 +120,7 @@ ArgumentosArranque LeerArgumentos(const QStringList &argumentos)
 
 TFrmMain::TFrmMain(const Clock &clock, Translator &traductor, QWidget *parent)
     : QMainWindow(parent), reloj(clock), traductor(traductor),
-      idiomas(std::make_unique<TListaIdiomas>())
+      registro(std::make_unique<RegistroCarreras>()), idiomas(std::make_unique<TListaIdiomas>())
 {
     Area = new QMdiArea(this);
     Area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -96,9 +134,95 @@ TFrmMain::TFrmMain(const Clock &clock, Translator &traductor, QWidget *parent)
     setWindowTitle(TituloPrincipal());
     setWindowState(windowState() | Qt::WindowMaximized);
     setAcceptDrops(true);
+
+    servidorWeb = std::make_unique<ServidorWeb>(*registro, reloj);
+    EnlaceWeb = new QLabel(this);
+    EnlaceWeb->setOpenExternalLinks(true);
+    statusBar()->addPermanentWidget(EnlaceWeb);
+    connect(servidorWeb.get(), &ServidorWeb::Cambiado, this, &TFrmMain::MostrarEnlaceWeb);
+    AjustesWeb web;
+    ErrorReporter::guard([&web] { web.Leer(IniFile(RutaQuenlapIni())); });
+    if (web.Activo)
+        IniciarWeb(web);
+    EstadoPublicacion = new QLabel(this);
+    statusBar()->addPermanentWidget(EstadoPublicacion);
+    if (web.Publicar)
+        IniciarPublicacion(web.Broker);
 }
 
-TFrmMain::~TFrmMain() = default;
+void TFrmMain::IniciarPublicacion(const QString &url)
+{
+    publicador.reset();
+    if (!url.trimmed().isEmpty())
+        ErrorReporter::guard([&] {
+            publicador =
+                std::make_unique<RacePublisher>(*registro, BrokerAddress::parse(url), reloj);
+            connect(publicador.get(), &RacePublisher::statusChanged, this,
+                    &TFrmMain::MostrarEstadoPublicacion);
+        });
+    MostrarEstadoPublicacion();
+}
+
+void TFrmMain::MostrarEstadoPublicacion()
+{
+    EstadoPublicacion->setText(publicador ? publicador->statusText() : QString());
+}
+
+void TFrmMain::IniciarWeb(const AjustesWeb &ajustes)
+{
+    if (!ajustes.Activo) {
+        servidorWeb->Detener();
+        return;
+    }
+    if (!servidorWeb->Iniciar(ajustes))
+        ErrorReporter::report(tr("No se pudo abrir el servidor web en el puerto %1: %2")
+                                  .arg(ajustes.Puerto)
+                                  .arg(servidorWeb->Error()));
+}
+
+void TFrmMain::MostrarEnlaceWeb()
+{
+    const QString direccion = servidorWeb->Activo() ? servidorWeb->Direccion() : QString();
+    EnlaceWeb->setText(
+        direccion.isEmpty()
+            ? QString()
+            : QStringLiteral("<a href=\"%1\">%1</a>").arg(direccion.toHtmlEscaped()));
+}
+
+void TFrmMain::ServidorWeb1Click()
+{
+    TFrmServidorWeb dialogo(*servidorWeb, this);
+    AjustesWeb ajustes;
+    ErrorReporter::guard([&ajustes] { ajustes.Leer(IniFile(RutaQuenlapIni())); });
+    dialogo.MostrarAjustes(ajustes);
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
+    ajustes = dialogo.Ajustes();
+    ErrorReporter::guard([&ajustes] {
+        IniFile ini(RutaQuenlapIni());
+        ajustes.Escribir(ini);
+    });
+    IniciarWeb(ajustes);
+    IniciarPublicacion(ajustes.Publicar ? ajustes.Broker : QString());
+}
+
+TFrmMain::~TFrmMain()
+{
+    // The race windows go while the registry still hears them: their pages and publishers see
+    // each race close.
+    for (QMdiSubWindow *marco : Area->subWindowList()) {
+        disconnect(marco, nullptr, this, nullptr);
+        delete marco;
+    }
+    // Closed ones still waiting for their deletion too.
+    const QList<TFrmListaVueltas *> restantes = findChildren<TFrmListaVueltas *>();
+    qDeleteAll(restantes);
+}
+
+RegistroCarreras &TFrmMain::Carreras()
+{
+    return *registro;
+}
 
 void TFrmMain::CrearMenus()
 {
@@ -124,6 +248,7 @@ void TFrmMain::CrearMenus()
 
     Herramientas1 = menuBar()->addMenu(QString());
     Opciones1 = Herramientas1->addAction(QString(), this, &TFrmMain::Opciones1Click);
+    ServidorWeb1 = Herramientas1->addAction(QString(), this, &TFrmMain::ServidorWeb1Click);
     Idioma1 = Herramientas1->addMenu(QString());
 
     Acercade1 = menuBar()->addAction(QString(), this, &TFrmMain::Acercade1Click);
@@ -144,6 +269,7 @@ void TFrmMain::retranslateUi()
     Banner1->setText(tr("&Banner"));
     Herramientas1->setTitle(tr("&Herramientas"));
     Opciones1->setText(tr("&Lectura ..."));
+    ServidorWeb1->setText(tr("Servidor web ..."));
     Idioma1->setTitle(tr("&Idioma"));
     Acercade1->setText(tr("&Acerca de ..."));
 }
@@ -160,6 +286,15 @@ void TFrmMain::changeEvent(QEvent *event)
 void TFrmMain::ProcesarArgumentos(const QStringList &argumentos)
 {
     const ArgumentosArranque arranque = LeerArgumentos(argumentos);
+    if (arranque.puertoWeb > 0) {
+        AjustesWeb ajustes;
+        ErrorReporter::guard([&ajustes] { ajustes.Leer(IniFile(RutaQuenlapIni())); });
+        ajustes.Activo = true;
+        ajustes.Puerto = arranque.puertoWeb;
+        IniciarWeb(ajustes);
+    }
+    if (!arranque.publicar.isEmpty())
+        IniciarPublicacion(arranque.publicar);
     if (arranque.pantallaFija) {
         PonerModoPantallaFija();
         if (arranque.dsRouter)
@@ -189,6 +324,7 @@ QString TFrmMain::LeerLogo() const
 
 TFrmListaVueltas *TFrmMain::MostrarVentanaCarrera(std::unique_ptr<TFrmListaVueltas> ventana)
 {
+    ventana->Publicar(*registro);
     QMdiSubWindow *marco = Area->addSubWindow(ventana.release());
     marco->setAttribute(Qt::WA_DeleteOnClose);
     // Showing one window maximised restores the one that was; when it goes (turned away by its

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "web/ajustesweb.h"
+
 #include <QList>
 #include <QMainWindow>
 #include <QString>
@@ -9,6 +11,7 @@
 #include <memory>
 
 class QAction;
+class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -16,6 +19,9 @@ class QMenu;
 namespace quenlap {
 
 class Clock;
+class RacePublisher;
+class RegistroCarreras;
+class ServidorWeb;
 class TFrmListaVueltas;
 class TListaIdiomas;
 class Translator;
@@ -30,6 +36,10 @@ struct ArgumentosArranque
     bool dsRouter = false;
     QString host;
     int puerto = 0;
+    // "--web PORT" anywhere: the web server on that port for this run (0: as the settings say).
+    int puertoWeb = 0;
+    // "--publish URL" anywhere: every race published to that MQTT broker for this run.
+    QString publicar;
 };
 
 // Arguments without the program's name: "-c" or "-d" and an address, or files to open.
@@ -61,6 +71,11 @@ public:
 
     // The race windows in creation order.
     QList<TFrmListaVueltas *> VentanasCarrera() const;
+    // The races of the race windows, for pages and publishers.
+    RegistroCarreras &Carreras();
+    ServidorWeb &Web() { return *servidorWeb; }
+    // "Servidor web ...".
+    void ServidorWeb1Click();
     // The speech settings window that "&Lectura ..." shows modally.
     void PonerVentanaLectura(QWidget *ventana) { ventanaLectura = ventana; }
 
@@ -84,6 +99,7 @@ public:
     QAction *Banner1 = nullptr;
     QMenu *Herramientas1 = nullptr;
     QAction *Opciones1 = nullptr;
+    QAction *ServidorWeb1 = nullptr;
     QMenu *Idioma1 = nullptr;
     QAction *Acercade1 = nullptr;
 
@@ -113,6 +129,12 @@ private:
     void CrearMenus();
     void retranslateUi();
     void ConstruirMenuIdiomas();
+    void IniciarWeb(const AjustesWeb &ajustes);
+    void MostrarEnlaceWeb();
+    // Publishes every race to the broker at url until told otherwise (an empty url stops);
+    // a bad address is reported and publishes nothing.
+    void IniciarPublicacion(const QString &url);
+    void MostrarEstadoPublicacion();
     void ActualizarListaVentanas();
     void PonerModoPantallaFija();
     // Puts a prepared race window into the frame, maximised.
@@ -127,6 +149,12 @@ private:
 
     const Clock &reloj;
     Translator &traductor;
+    std::unique_ptr<RegistroCarreras> registro;
+    // After the registry: it stops listening before the registry goes.
+    std::unique_ptr<ServidorWeb> servidorWeb;
+    QLabel *EnlaceWeb = nullptr;
+    QLabel *EstadoPublicacion = nullptr;
+    std::unique_ptr<RacePublisher> publicador;
     std::unique_ptr<TListaIdiomas> idiomas;
     QList<QAction *> accionesVentanas;
     QWidget *ventanaLectura = nullptr;

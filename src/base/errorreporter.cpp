@@ -4,8 +4,10 @@
 
 #include <QCoreApplication>
 #include <QSet>
+#include <QThread>
 
 #include <cstdio>
+#include <exception>
 #include <memory>
 
 namespace quenlap {
@@ -19,6 +21,19 @@ ErrorReporter::Handler &currentHandler()
 }
 
 } // namespace
+
+QString ErrorReporter::messageOf(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Error &error) {
+        return error.message();
+    } catch (const std::exception &error) {
+        return QString::fromLocal8Bit(error.what());
+    } catch (...) {
+        return QCoreApplication::translate("errorreporter", "Error desconocido");
+    }
+}
 
 void ErrorReporter::setHandler(Handler handler)
 {
@@ -52,17 +67,40 @@ ErrorReporter::Handler ErrorReporter::withoutRepeats(Handler handler)
     };
 }
 
+void ErrorReporter::reportOnceLater(const QString &message)
+{
+    static QSet<QString> told;
+    if (told.contains(message))
+        return;
+    told.insert(message);
+    QCoreApplication *app = QCoreApplication::instance();
+    // Outside a running event loop (the program is ending) the message may never be delivered:
+    // standard error keeps it.
+    if (!app || QCoreApplication::closingDown() || QThread::currentThread()->loopLevel() == 0) {
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        std::fflush(stderr);
+    }
+    if (app && !QCoreApplication::closingDown())
+        QMetaObject::invokeMethod(
+            app, [message] { report(message); }, Qt::QueuedConnection);
+}
+
+void ErrorReporter::guardWhileClosing(const std::function<void()> &work)
+{
+    try {
+        work();
+    } catch (...) {
+        reportOnceLater(messageOf(std::current_exception()));
+    }
+}
+
 bool ErrorReporter::guard(const std::function<void()> &work)
 {
     try {
         work();
         return true;
-    } catch (const Error &error) {
-        report(error.message());
-    } catch (const std::exception &error) {
-        report(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        report(QCoreApplication::translate("errorreporter", "Error desconocido"));
+        report(messageOf(std::current_exception()));
     }
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <exception>
 #include <functional>
 
 namespace quenlap {
@@ -16,6 +17,17 @@ public:
     // Replaces the handler; an empty handler restores the default (standard error).
     static void setHandler(Handler handler);
     static void report(const QString &message);
+
+    // For failures found in destructors and while closing: no box may open there, so the
+    // message is reported from the event loop once the closing is over, and a message already
+    // told (the same settings file failing at every window that closes) is told once. Outside a
+    // running event loop it goes to standard error too.
+    static void reportOnceLater(const QString &message);
+    // Runs work and reports any exception it throws, as reportOnceLater does.
+    static void guardWhileClosing(const std::function<void()> &work);
+
+    // The message of a caught exception: an Error's own, a standard exception's text.
+    static QString messageOf(const std::exception_ptr &failure);
 
     // Runs work and reports any exception it throws. Returns false when something was reported.
     static bool guard(const std::function<void()> &work);

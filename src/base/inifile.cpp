@@ -2,6 +2,7 @@
 
 #include "base/cp1252.h"
 #include "base/error.h"
+#include "base/ficheroentero.h"
 #include "base/global.h"
 #include "base/textencoding.h"
 
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <limits>
@@ -190,10 +190,9 @@ void Guardar(const QString &ruta, Contenido &contenido)
         texto += linea.texto + linea.fin;
     if (contenido.codificacion == Codificacion::Cp1252 && !CabeEnCp1252(texto))
         contenido.codificacion = Codificacion::Utf16LE;
-    QSaveFile fichero(ruta);
-    if (!fichero.open(QIODevice::WriteOnly) ||
-        fichero.write(BytesDeTexto(texto, contenido.codificacion)) < 0 || !fichero.commit())
-        NoEscribible(ruta, fichero.errorString());
+    const QString motivo = GuardarFicheroEntero(ruta, BytesDeTexto(texto, contenido.codificacion));
+    if (!motivo.isEmpty())
+        NoEscribible(ruta, motivo);
 }
 
 void Validar(const QString &ruta, const QString &seccion, const QString &clave)

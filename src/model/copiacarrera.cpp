@@ -1,18 +1,19 @@
 #include "model/copiacarrera.h"
 
+#include "base/ficheroentero.h"
 #include "base/formatw.h"
 #include "base/global.h"
 #include "base/racetime.h"
 
 #include <QDir>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QStringEncoder>
 
 namespace quenlap {
 
 namespace {
 
-const QByteArray FinDeLinea = QByteArrayLiteral("\r\n");
+constexpr QStringView FinDeLinea = u"\r\n";
 
 // Long enough for any race name people type, short enough that the whole name stays under the
 // 255 bytes file systems allow even when every character takes 3 bytes in UTF-8.
@@ -28,37 +29,72 @@ bool PermitidoEnNombre(QChar c)
 
 } // namespace
 
-void TCopiaCarrera::RegistrarVuelta(const QString &linea)
+QString TCopiaCarrera::CabeceraDescarte()
 {
-    lineas += linea.toUtf8();
-    lineas += FinDeLinea;
-    ++vueltas;
+    return QStringLiteral("RACE PARAMETERS: DISCARD FIRST TIME = 1");
 }
 
-bool TCopiaCarrera::Guardar(const QString &fichero, const QStringList &resultados)
+bool TCopiaCarrera::Pendiente(const QString &fichero, int vueltas) const
 {
-    if (fichero != ficheroEscrito) {
-        // The lines written so far belong to the previous file.
-        lineas.remove(0, escritoHasta);
-        vueltas -= escritas;
-        escritoHasta = 0;
-        escritas = 0;
-        ficheroEscrito = fichero;
-    }
-    QString texto = QString::fromUtf8(lineas);
-    texto += QStringLiteral("-1\r\n");
-    for (const QString &resultado : resultados)
-        texto += resultado + QStringLiteral("\r\n");
-
-    QStringEncoder codificador(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
-    const QByteArray bytes = codificador.encode(texto);
-    QSaveFile salida(fichero);
-    if (!salida.open(QIODevice::WriteOnly) || salida.write(bytes) != bytes.size() ||
-        !salida.commit())
+    if (fichero.isEmpty())
         return false;
-    escritoHasta = lineas.size();
-    escritas = vueltas;
-    return true;
+    if (fichero == ficheroTerminado)
+        return fichero == ficheroFallido;
+    return vueltas > 0 && (fichero != ficheroEscrito || cambios != cambiosEscritos);
+}
+
+QString TCopiaCarrera::Guardar(const QString &fichero, const QStringList &lineasVuelta,
+                               bool descartarPrimera, const QStringList &resultados)
+{
+    if (!Pendiente(fichero, int(lineasVuelta.size())))
+        return {};
+    if (fichero == ficheroTerminado)
+        return Escribir(fichero, bytesFallidos);
+    QStringEncoder codificador(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    const QByteArray bytes = codificador.encode(Texto(lineasVuelta, descartarPrimera, resultados));
+    return Escribir(fichero, bytes);
+}
+
+QString TCopiaCarrera::Escribir(const QString &fichero, const QByteArray &bytes)
+{
+    const QString motivo = GuardarFicheroEntero(fichero, bytes);
+    if (motivo.isEmpty()) {
+        ficheroEscrito = fichero;
+        cambiosEscritos = cambios;
+        ficheroFallido.clear();
+        bytesFallidos.clear();
+    } else {
+        ficheroFallido = fichero;
+        bytesFallidos = bytes;
+    }
+    return motivo;
+}
+
+void TCopiaCarrera::Terminar(const QString &fichero)
+{
+    ficheroTerminado = fichero;
+    if (ficheroFallido != fichero) {
+        ficheroFallido.clear();
+        bytesFallidos.clear();
+    }
+}
+
+QString TCopiaCarrera::Texto(const QStringList &lineasVuelta, bool descartarPrimera,
+                             const QStringList &resultados)
+{
+    QString texto;
+    const auto anadir = [&texto](QStringView linea) {
+        texto += linea;
+        texto += FinDeLinea;
+    };
+    if (descartarPrimera)
+        anadir(CabeceraDescarte());
+    for (const QString &linea : lineasVuelta)
+        anadir(linea);
+    anadir(u"-1");
+    for (const QString &resultado : resultados)
+        anadir(resultado);
+    return texto;
 }
 
 bool TCopiaCarrera::CrearCarpeta(const QString &carpetaDatos)
@@ -71,6 +107,17 @@ QString TCopiaCarrera::RutaFichero(const QString &carpetaDatos, const QString &e
 {
     const QString momento = FormatDateTime(u"yyyymmdd-hhnnss", DateTimeToDias(inicio));
     return RutaEn(carpetaDatos, FormatW(u"%s-%s.dat", {EtiquetaSegura(etiqueta), momento}));
+}
+
+QString TCopiaCarrera::RutaNueva(const QString &carpetaDatos, const QString &etiqueta,
+                                 const QDateTime &inicio, const QString &anterior)
+{
+    const QString ruta = RutaFichero(carpetaDatos, etiqueta, inicio);
+    QString libre = ruta;
+    const QString base = ruta.chopped(4);
+    for (int n = 2; libre == anterior || QFileInfo::exists(libre); ++n)
+        libre = base + QLatin1Char('-') + QString::number(n) + QStringLiteral(".dat");
+    return libre;
 }
 
 QString TCopiaCarrera::EtiquetaSegura(const QString &etiqueta)

@@ -7,6 +7,8 @@
 #include "model/coche.h"
 #include "model/listacoches.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 
 namespace quenlap {
@@ -145,6 +147,11 @@ void TVueltaCorredor::LeerLineaVuelta(QStringView linea, TListaCoches &coches,
     }
     Coche = coche;
     Vuelta = LeerEntero(Recortar(campos.Campo()));
+    if (Vuelta > MaxNumeroVuelta)
+        throw Error(QCoreApplication::translate("quenlap::TVueltaCorredor",
+                                                "Número de vuelta %1 mayor que %2")
+                        .arg(Vuelta)
+                        .arg(MaxNumeroVuelta));
     TiempoCarrera = LeerTiempo(Recortar(campos.Campo()));
     TiempoVuelta = LeerTiempo(Recortar(campos.Campo(true)));
     QList<QPointF> &puntos = coche->Serie.Puntos;

@@ -5,6 +5,10 @@
 
 namespace quenlap {
 
+// The largest lap number any source may give. Far past any real race (a 24-hour race runs some
+// 11,000 laps); the lap grid has a row per lap number, so a larger one would exhaust memory.
+inline constexpr int MaxNumeroVuelta = 100000;
+
 class TCoche;
 class TListaCoches;
 
@@ -24,8 +28,8 @@ public:
 
     // Reads a lap line: finds or creates its competitor in coches, counts the lap into its
     // statistics (Vuelta > 0) and its chart series. Practice laps belong to the pseudo-competitor
-    // "Sesion <sesion>". Throws quenlap::Error with the conversion's message on a bad field;
-    // what was done before the bad field stays done.
+    // "Sesion <sesion>". Throws quenlap::Error with the conversion's message on a bad field or a
+    // lap number above MaxNumeroVuelta; what was done before the bad field stays done.
     void LeerLineaVuelta(QStringView linea, TListaCoches &coches, bool descartarPrimera,
                          bool entrenamiento, int sesion);
     // The lap line of this lap, without line terminator.

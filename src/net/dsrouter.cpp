@@ -100,7 +100,10 @@ void TDSRouter::Log(QByteArrayView Texto)
         // Losing the log must not lose the race: stop logging, say so once, keep reading.
         logFallido = true;
         logger.reset();
-        ErrorReporter::report(error.message());
+        if (AlFallar)
+            AlFallar(error.message());
+        else
+            ErrorReporter::report(error.message());
     }
 }
 

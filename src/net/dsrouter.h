@@ -54,6 +54,9 @@ public:
     // Drops the text not yet cut into records, and ends the dropping of an overlong line.
     void Limpiar();
 
+    // Where a failure of the log is told, without stopping the feed; ErrorReporter when unset.
+    std::function<void(const QString &mensaje)> AlFallar;
+
     const QByteArray &Pendiente() const { return pendiente; }
     int Tipo() const { return tipo; }
     int SegundoCampo() const { return segundoCampo; }

@@ -135,7 +135,16 @@ void TTarvelComClient::SocketRead()
     }
     if (lectura == TConexion::Lectura::Trama) {
         TConexion *actual = conexion.get();
-        ErrorReporter::guard([&] { DoData(actual, trama); });
+        // A message that fails is told where its listener wants it, and the next is read.
+        if (!isSignalConnected(QMetaMethod::fromSignal(&TTarvelCom::OnSocketException))) {
+            ErrorReporter::guard([&] { DoData(actual, trama); });
+            return;
+        }
+        try {
+            DoData(actual, trama);
+        } catch (...) {
+            emit OnSocketException(ErrorReporter::messageOf(std::current_exception()));
+        }
     }
 }
 

@@ -1,10 +1,9 @@
 #include "racewindow/carreradsrouter.h"
 
-#include "base/errorreporter.h"
 #include "base/global.h"
 #include "base/racetime.h"
+#include "displays/eventoscarrera.h"
 #include "model/coche.h"
-#include "model/copiacarrera.h"
 #include "model/listacoches.h"
 #include "model/listavueltas.h"
 #include "model/vueltacorredor.h"
@@ -20,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QTableView>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -30,8 +30,6 @@ namespace {
 
 // One read notification asks the parser at most this many times, so it cannot loop for ever.
 constexpr int MaxPasadas = 1001;
-// A lap number past any real race would make the lap grid grow without bound.
-constexpr int MaxNumeroVuelta = 100000;
 
 constexpr double UnMinuto = 1.0 / 1440.0;
 constexpr double UnaHora = 1.0 / 24.0;
@@ -48,32 +46,18 @@ TCarreraDSRouter::TCarreraDSRouter(TFrmListaVueltas &ventana) : ventana(ventana)
 
 void TCarreraDSRouter::ClienteDSConnect()
 {
-    ErrorReporter::guard([this] {
+    ventana.Vigilar([this] {
         const bool carreraAnterior = !ventana.FicheroCopia.isEmpty();
         ReiniciarDSRouter();
         // The copy of the race cut short was written at the loss; what follows is another file.
         if (carreraAnterior)
-            NuevoFicheroCopia();
+            ventana.NuevaCopia(ventana.clock().now());
     });
-}
-
-void TCarreraDSRouter::NuevoFicheroCopia()
-{
-    const QString carpeta = CarpetaDatos();
-    TCopiaCarrera::CrearCarpeta(carpeta);
-    const QString anterior = ventana.FicheroCopia;
-    const QDateTime ahora = ventana.clock().now();
-    ventana.FicheroCopia =
-        TCopiaCarrera::RutaFichero(carpeta, TCopiaCarrera::EtiquetaDSRouter(), ahora);
-    // Names tell seconds apart: a reconnection within the same second takes the next one.
-    if (ventana.FicheroCopia == anterior)
-        ventana.FicheroCopia = TCopiaCarrera::RutaFichero(
-            carpeta, TCopiaCarrera::EtiquetaDSRouter(), ahora.addSecs(1));
 }
 
 void TCarreraDSRouter::ClienteDSRead()
 {
-    ErrorReporter::guard([this] {
+    ventana.Vigilar([this] {
         ClientSocket &socket = *ventana.ClienteDS;
         QByteArray datos(socket.receiveLength(), Qt::Uninitialized);
         datos.resize(std::max<qint64>(socket.receiveBuf(datos.data(), datos.size()), 0));
@@ -86,8 +70,35 @@ void TCarreraDSRouter::Recibir(QByteArrayView datos)
     // Everything has arrived with the first pass; the others only cut what is pending.
     for (int pasada = 0; pasada < MaxPasadas; ++pasada) {
         if (!Atender(ventana.Router->Procesar(pasada == 0 ? datos : QByteArrayView())))
-            return;
+            break;
     }
+    // Records past the bound, or behind one of no known kind, wait for no further bytes: the
+    // router may well stay silent after them.
+    if (QuedaRegistro())
+        Continuar();
+}
+
+bool TCarreraDSRouter::QuedaRegistro() const
+{
+    return ventana.Router->Pendiente().contains("\r\n");
+}
+
+void TCarreraDSRouter::Continuar()
+{
+    if (continuacionPendiente)
+        return;
+    continuacionPendiente = true;
+    QTimer::singleShot(0, &ventana, [this] {
+        continuacionPendiente = false;
+        if (!ventana.Cerrando)
+            ventana.Vigilar([this] { Recibir({}); });
+    });
+}
+
+void TCarreraDSRouter::AtenderPendientes()
+{
+    while (QuedaRegistro())
+        Atender(ventana.Router->Procesar({}));
 }
 
 bool TCarreraDSRouter::Atender(int tipo)
@@ -110,6 +121,7 @@ bool TCarreraDSRouter::Atender(int tipo)
     case TDSRouter::END:
     case TDSRouter::UNK:
         ventana.MostrarParada();
+        ventana.TerminarCopia();
         Sonidos::Sonido(QStringLiteral("SonidoInicio"));
         break;
     default:
@@ -134,10 +146,12 @@ void TCarreraDSRouter::ReiniciarDSRouter()
     } alTerminar{ventana, filas};
 
     ventana.VaciarCoches();
+    tiempoSinContar.clear();
     ventana.ReiniciarTabla(true);
     ventana.FijarReferencia(false, 0);
     ventana.GridVueltas->hide();
     ventana.GraficaVueltas->RecargarMedias();
+    ventana.Avisar(&EventosCarrera::Instantanea);
 }
 
 TCoche &TCarreraDSRouter::CocheDeCarril(int carril)
@@ -154,8 +168,19 @@ void TCarreraDSRouter::VueltaDSRouter()
     const int carril = router.Carril();
     const int n = router.NumeroVuelta();
     const double x = router.TiempoVuelta();
-    if (carril == 0 || n == 0 || n > MaxNumeroVuelta)
+    if (carril == 0 || n == 0)
         return;
+    if (n > MaxNumeroVuelta) {
+        // The lane's time still ran: its next laps keep their race times.
+        tiempoSinContar[carril] += x;
+        ventana.AvisoFuente(QCoreApplication::translate("quenlap::TCarreraDSRouter",
+                                                        "Vuelta %1 del carril %2 ignorada: el "
+                                                        "número de vuelta pasa de %3")
+                                .arg(n)
+                                .arg(carril)
+                                .arg(MaxNumeroVuelta));
+        return;
+    }
 
     TCoche &coche = CocheDeCarril(carril);
     auto nueva = std::make_unique<TVueltaCorredor>();
@@ -163,6 +188,10 @@ void TCarreraDSRouter::VueltaDSRouter()
     nueva->Vuelta = n;
     nueva->TiempoVuelta = x;
     nueva->TiempoCarrera = coche.TiempoTotal + x;
+    if (const auto sinContar = tiempoSinContar.find(carril); sinContar != tiempoSinContar.end()) {
+        nueva->TiempoCarrera += sinContar->second;
+        tiempoSinContar.erase(sinContar);
+    }
     coche.Serie.Puntos.append(QPointF(n, x));
     if (n > 0)
         coche.AgregarVuelta(true, nueva->TiempoCarrera, x);
@@ -175,6 +204,7 @@ void TCarreraDSRouter::VueltaDSRouter()
     ventana.CalcularClasificacion();
     ventana.AnadirVuelta(vuelta, true);
     ventana.ModeloCoches().PonerImagen(&coche);
+    ventana.AvisarVuelta(vuelta);
 
     // The first crossing only starts the competitor's race.
     if (n != 1)

@@ -3,6 +3,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <map>
+
 namespace quenlap {
 
 class TCoche;
@@ -23,8 +25,12 @@ public:
     void ClienteDSConnect();
     // Reads what the socket has received and handles it (Recibir).
     void ClienteDSRead();
-    // Hands datos to the parser and acts on every complete record, at most 1001 passes.
+    // Hands datos to the parser and acts on the complete records, at most 1001 passes; records
+    // left after them are handled in a queued call.
     void Recibir(QByteArrayView datos);
+    // Acts on every complete record still pending: the connection is lost and none may be lost
+    // with it.
+    void AtenderPendientes();
     // Drops every competitor and lap of the window.
     void ReiniciarDSRouter();
     // The LAP record just decoded by the window's parser.
@@ -40,9 +46,13 @@ private:
     bool Atender(int tipo);
     TCoche &CocheDeCarril(int carril);
     void Anunciar(TCoche &coche, double tiempoVuelta, bool esMejor);
-    void NuevoFicheroCopia();
+    bool QuedaRegistro() const;
+    void Continuar();
 
     TFrmListaVueltas &ventana;
+    bool continuacionPendiente = false;
+    // Per lane, the time of laps ignored since its last lap counted.
+    std::map<int, double> tiempoSinContar;
 };
 
 } // namespace quenlap

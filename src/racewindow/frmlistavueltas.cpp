@@ -9,6 +9,8 @@
 #include "base/racetime.h"
 #include "base/textoerror.h"
 #include "displays/colorqt.h"
+#include "displays/eventoscarrera.h"
+#include "displays/relojcarrera.h"
 #include "displays/videobanner.h"
 #include "model/clasificacion.h"
 #include "model/coche.h"
@@ -19,6 +21,7 @@
 #include "net/clientsocket.h"
 #include "net/dsrouter.h"
 #include "racewindow/carreradsrouter.h"
+#include "racewindow/carreraventana.h"
 #include "racewindow/cuadros.h"
 #include "racewindow/frmvideobanner.h"
 #include "racewindow/graficavueltas.h"
@@ -27,7 +30,6 @@
 #include "racewindow/paginalog.h"
 #include "racewindow/paginamonitor.h"
 #include "racewindow/panelpista.h"
-#include "racewindow/relojcarrera.h"
 #include "racewindow/uiseams.h"
 #include "racewindow/vistaventana.h"
 
@@ -49,6 +51,8 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 // Resources of a static library are only linked when something asks for them by name.
 static void CargarRecursosVentana()
@@ -97,6 +101,7 @@ TFrmListaVueltas::TFrmListaVueltas(const Clock &clock, QWidget *parent)
     Image2->hide();
 
     Router = std::make_unique<TDSRouter>(reloj);
+    Router->AlFallar = [this](const QString &mensaje) { AvisoFuente(mensaje); };
     Router->AlAbrirLog = [this](const QString &ruta) {
         PanelLog->Modelo->Anadir(tr("Log del DS Router: %1").arg(QDir::toNativeSeparators(ruta)),
                                  Colores::clNavy);
@@ -122,6 +127,12 @@ TFrmListaVueltas::TFrmListaVueltas(const Clock &clock, QWidget *parent)
 
 TFrmListaVueltas::~TFrmListaVueltas()
 {
+    // Pages and publishers hear the race end while it can still be read.
+    if (oyente) {
+        estadoCarrera = EstadoCarrera::Terminada;
+        ErrorReporter::guard([this] { oyente->Cerrada(*carrera); });
+        oyente = nullptr;
+    }
     // Nothing of the sources may reach a window that is going away.
     Cerrando = true;
     TimerConexion->stop();
@@ -133,7 +144,7 @@ TFrmListaVueltas::~TFrmListaVueltas()
     Tarvel.reset();
     Banner.reset();
 
-    ErrorReporter::guard([this] { GuardarOpciones(); });
+    ErrorReporter::guardWhileClosing([this] { GuardarOpciones(); });
     LimpiarRejilla();
     VueltasPorNumero.clear();
     tablas.reset();
@@ -224,6 +235,7 @@ void TFrmListaVueltas::CrearComponentes()
     connect(cliente, &TClienteTarvel::OnDisconnect, this, &TFrmListaVueltas::TarvelDisconnect);
     connect(cliente, &TClienteTarvel::OnEquipoNoEncontrado, this,
             &TFrmListaVueltas::EquipoNoEncontrado);
+    connect(cliente, &TClienteTarvel::OnSocketException, this, &TFrmListaVueltas::AvisoFuente);
     connect(cliente, &TClienteTarvel::OnSocketError, this,
             [this](TConexion *, SocketErrorEvent evento, int codigo) {
                 TarvelSocketError(evento, codigo);
@@ -399,6 +411,8 @@ void TFrmListaVueltas::AbrirFichero(const QString &Fichero)
     if (GridVueltas)
         GridVueltas->show();
     PanelLog->CargarLog(Fichero);
+    estadoCarrera = EstadoCarrera::Terminada;
+    Avisar(&EventosCarrera::Instantanea);
 }
 
 void TFrmListaVueltas::ConectarTarvel(const QString &Servidor, int Puerto,
@@ -455,6 +469,35 @@ void TFrmListaVueltas::PonerUrlPista(const QByteArray &Url)
     PanelPista->PonerUrlPista(Url);
 }
 
+void TFrmListaVueltas::Publicar(EventosCarrera &oyente_)
+{
+    if (oyente)
+        return;
+    oyente = &oyente_;
+    carrera = std::make_unique<CarreraVentana>(*this);
+    Avisar(&EventosCarrera::Abierta);
+}
+
+void TFrmListaVueltas::Avisar(void (EventosCarrera::*evento)(const CarreraAbierta &))
+{
+    if (oyente)
+        (oyente->*evento)(*carrera);
+}
+
+void TFrmListaVueltas::AvisarVuelta(const TVueltaCorredor &vuelta)
+{
+    if (oyente)
+        oyente->Vuelta(*carrera, vuelta);
+}
+
+void TFrmListaVueltas::PonerEstadoCarrera(EstadoCarrera estado)
+{
+    if (estado == estadoCarrera)
+        return;
+    estadoCarrera = estado;
+    Avisar(&EventosCarrera::Estado);
+}
+
 void TFrmListaVueltas::MostrarPista(bool Visible)
 {
     PanelTrack->setVisible(Visible);
@@ -491,6 +534,7 @@ void TFrmListaVueltas::MostrarPausa(bool EnMarcha)
         Monitor->PonerEstado(BmpCronoVerde, BmpVueltasVerde);
         Reloj->stop();
     }
+    PonerEstadoCarrera(EnMarcha ? EstadoCarrera::EnMarcha : EstadoCarrera::Pausada);
 }
 
 void TFrmListaVueltas::MostrarParada()
@@ -500,13 +544,15 @@ void TFrmListaVueltas::MostrarParada()
     Reloj->stop();
     Banner->Marcador().DrawStoppedClock();
     GuardarCopia();
-    Router->Limpiar();
+    PonerEstadoCarrera(EstadoCarrera::Terminada);
 }
 
 void TFrmListaVueltas::MostrarDesconectado()
 {
     MostrarParada();
     PonerTitulo(Titulo::Desconectado);
+    if (Reconectar && !Cerrando)
+        PonerEstadoCarrera(EstadoCarrera::Reconectando);
 }
 
 void TFrmListaVueltas::RelojTimer()
@@ -567,6 +613,29 @@ void TFrmListaVueltas::FuenteConectada()
     fuenteConectada = true;
     equipoAvisado.clear();
     EstadoConexion->clear();
+    EstadoConexion->setToolTip(QString());
+    // Connected, nothing told yet: the source's next messages say how the race stands.
+    PonerEstadoCarrera(EstadoCarrera::Esperando);
+}
+
+void TFrmListaVueltas::AvisoFuente(const QString &mensaje)
+{
+    // The bar keeps room for the best lap: the whole text is in the tooltip and on the Log page.
+    const int ancho = std::clamp(width() / 3, 120, 360);
+    EstadoConexion->setText(
+        EstadoConexion->fontMetrics().elidedText(mensaje, Qt::ElideMiddle, ancho));
+    EstadoConexion->setToolTip(mensaje);
+    const QString hora = FormatDateTime(u"hh:nn:ss", DateTimeToDias(reloj.now()));
+    PanelLog->Modelo->Anadir(hora + QLatin1Char(' ') + mensaje, Colores::clRed);
+}
+
+void TFrmListaVueltas::Vigilar(const std::function<void()> &trabajo)
+{
+    try {
+        trabajo();
+    } catch (...) {
+        AvisoFuente(ErrorReporter::messageOf(std::current_exception()));
+    }
 }
 
 void TFrmListaVueltas::EquipoNoEncontrado(const QString &mensaje)
@@ -589,7 +658,15 @@ void TFrmListaVueltas::ClienteDSConnect()
 void TFrmListaVueltas::ClienteDSDisconnect()
 {
     Router->Log("**** DSROUTER DESCONECTADO ****");
+    FinDeConexionDS();
     TrasPerdida(*TimerConexion);
+}
+
+void TFrmListaVueltas::FinDeConexionDS()
+{
+    // The records that arrived before the loss count; only an unfinished line goes with it.
+    Vigilar([this] { CarreraDS->AtenderPendientes(); });
+    Router->Limpiar();
 }
 
 void TFrmListaVueltas::ClienteDSRead()
@@ -602,6 +679,7 @@ void TFrmListaVueltas::ClienteDSError(SocketErrorEvent, int &ErrorCode)
     Router->Log(QByteArrayLiteral("**** DSROUTER ERROR (") + QByteArray::number(ErrorCode) +
                 QByteArrayLiteral(") ****"));
     ErrorCode = 0;
+    FinDeConexionDS();
     TrasPerdida(*TimerReintento);
 }
 
@@ -673,7 +751,7 @@ void TFrmListaVueltas::FormClose()
     TimerConexion->stop();
     TimerReintento->stop();
     Cerrando = true;
-    ErrorReporter::guard([this] { GuardarCopia(); });
+    ErrorReporter::guardWhileClosing([this] { GuardarCopia(); });
 }
 
 } // namespace quenlap

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "displays/carreraabierta.h"
 #include "net/clientsocket.h"
 
 #include <QByteArray>
@@ -9,10 +10,12 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class QAction;
+class QDateTime;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -24,7 +27,9 @@ class QVBoxLayout;
 
 namespace quenlap {
 
+class CarreraVentana;
 class Clock;
+class EventosCarrera;
 class TCarreraDSRouter;
 class TClienteTarvel;
 class TCoche;
@@ -66,6 +71,13 @@ public:
     void ConectarDSRouter(const QString &Servidor, int Puerto);
     void DisposicionDSRouter();
     void PonerUrlPista(const QByteArray &Url);
+    // Pages and publishers hear the race's events from now on, through oyente (the viewer's
+    // RegistroCarreras), until the window closes.
+    void Publicar(EventosCarrera &oyente);
+    EstadoCarrera EstadoActual() const { return estadoCarrera; }
+    // Hands an event of the race to the listener, if there is one.
+    void Avisar(void (EventosCarrera::*evento)(const CarreraAbierta &));
+    void AvisarVuelta(const TVueltaCorredor &vuelta);
     void MostrarPista(bool Visible);
 
     // A day-fraction duration as text: literal "ss.zzz" / "nn:ss.zzz", or the locale patterns.
@@ -95,7 +107,12 @@ public:
     // when the line has no TAB.
     static void LeerLineaCorredor(const QString &Linea, int &Numero, int &Carril, QString &Nombre);
     void RegistrarVuelta(const TVueltaCorredor &Vuelta);
+    // Writes the race copy when it is due (laps, and something new since its last write).
     void GuardarCopia();
+    // The race is over: its copy stays as written now; later crossings stay out of it.
+    void TerminarCopia();
+    // A new race's copy, named by its start; never the name of the copy before it.
+    void NuevaCopia(const QDateTime &inicio);
     void CalcularClasificacion();
     void NuevoCorredor(TCoche &Coche);
     void ActualizarFila(TCoche &Coche, bool Completa);
@@ -230,6 +247,11 @@ public:
     TModeloCoches &ModeloCoches();
     // Drops every lap and competitor; the lists and the grid let go of them first.
     void VaciarCoches();
+    // A problem of the live source: shown in the status bar and on the "Log" page, never in a
+    // box the feed would wait on.
+    void AvisoFuente(const QString &mensaje);
+    // Runs work for the live source; what it throws goes to AvisoFuente.
+    void Vigilar(const std::function<void()> &trabajo);
     const TDatosRejilla &Rejilla() const;
     // The race data file shown, empty for a live source.
     const QString &FicheroAbierto() const { return ficheroAbierto; }
@@ -263,6 +285,8 @@ private:
     void retranslateUi();
     void PonerTitulo(Titulo titulo);
     void PonerColorCrono(quint32 color);
+    // The state pages and publishers show; they hear of it when it changes.
+    void PonerEstadoCarrera(EstadoCarrera estado);
 
     void FormClose();
     void RelojTimer();
@@ -294,6 +318,8 @@ private:
     void ClienteDSDisconnect();
     void ClienteDSRead();
     void ClienteDSError(SocketErrorEvent ErrorEvent, int &ErrorCode);
+    // The DS Router connection is gone: what it sent is handled, then its parser starts clean.
+    void FinDeConexionDS();
 
     const Clock &reloj;
     Titulo titulo = Titulo::Inicial;
@@ -303,6 +329,18 @@ private:
     bool fuenteConectada = false;
     // The unresolved-host message already shown since the source last connected.
     QString equipoAvisado;
+    // The race copy whose failure to be written was already told.
+    QString copiaAvisada;
+
+    // The lap lines of the race, for its copy.
+    QStringList LineasCopia() const;
+    // A snapshot replaced the laps that were shown (anteriores, as lap lines).
+    void SeguirCopia(const QStringList &anteriores);
+    // A race copy could not be written: told once per copy.
+    void AvisoCopia(const QString &motivo);
+    EventosCarrera *oyente = nullptr;
+    std::unique_ptr<CarreraVentana> carrera;
+    EstadoCarrera estadoCarrera = EstadoCarrera::Esperando;
 };
 
 } // namespace quenlap

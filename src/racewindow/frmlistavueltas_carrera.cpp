@@ -4,6 +4,7 @@
 #include "base/global.h"
 #include "base/inifile.h"
 #include "base/racetime.h"
+#include "displays/eventoscarrera.h"
 #include "displays/videobanner.h"
 #include "model/clasificacion.h"
 #include "model/coche.h"
@@ -28,11 +29,13 @@
 #include "speech/frmsapi5.h"
 
 #include <QAction>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QSet>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -192,6 +195,10 @@ void TFrmListaVueltas::TarvelEstado(const QString &carrera, const QStringList &c
 {
     lCarrera->setText(carrera);
     Monitor->PonerDescripcion(carrera);
+    // What the copy holds goes to its file before the snapshot replaces it: the aborted heat of
+    // a restart, or the laps so far of a race the snapshot goes on with.
+    GuardarCopia();
+    const QStringList anteriores = LineasCopia();
     tablas->modeloCoches->IniciarActualizacion();
     VaciarCoches();
 
@@ -222,7 +229,9 @@ void TFrmListaVueltas::TarvelEstado(const QString &carrera, const QStringList &c
         coche.Serie.RellenoPunto = color;
         coche.MarcaMedia.ColorPluma = color;
     }
+    CopiaCarrera->Cambio();
     ListaVueltas->CargarLineas(*Coches, l);
+    SeguirCopia(anteriores);
     ReiniciarTabla(false);
     FijarReferencia(false, 0);
     GridVueltas->hide();
@@ -232,6 +241,26 @@ void TFrmListaVueltas::TarvelEstado(const QString &carrera, const QStringList &c
     for (const std::unique_ptr<TCoche> &coche : *Coches) {
         if (tablas->modeloCoches->Fila(*coche) >= 0)
             PanelPista->PonerVuelta(*coche);
+    }
+    Avisar(&EventosCarrera::Instantanea);
+}
+
+void TFrmListaVueltas::SeguirCopia(const QStringList &anteriores)
+{
+    if (anteriores.isEmpty())
+        return;
+    // After a reconnection the snapshot holds every lap of the race, those run meanwhile too,
+    // and the copy goes on with them. A snapshot without the laps shown is another heat: the
+    // copy of the one shown is complete, and a heat already under way gets its own.
+    const QStringList lineas = LineasCopia();
+    const QSet<QString> actuales(lineas.begin(), lineas.end());
+    for (const QString &linea : anteriores) {
+        if (!actuales.contains(linea)) {
+            TerminarCopia();
+            if (!lineas.isEmpty())
+                NuevaCopia(clock().now());
+            return;
+        }
     }
 }
 
@@ -244,7 +273,7 @@ void TFrmListaVueltas::TarvelInicio(const QString &carrera, int clasificacion)
 
 void TFrmListaVueltas::TarvelVuelta(const QString &v)
 {
-    ErrorReporter::guard([&] {
+    Vigilar([&] {
         auto nueva = std::make_unique<TVueltaCorredor>();
         nueva->LeerLineaVuelta(v, *Coches, ListaVueltas->DescartarPrimera, false, 0);
         TVueltaCorredor &vuelta = ListaVueltas->Agregar(std::move(nueva));
@@ -254,6 +283,7 @@ void TFrmListaVueltas::TarvelVuelta(const QString &v)
         RegistrarVuelta(vuelta);
         AnadirVuelta(vuelta, true);
         CalcularClasificacion();
+        AvisarVuelta(vuelta);
         if (!coche)
             return;
         tablas->modeloCoches->PonerImagen(coche);
@@ -267,6 +297,7 @@ void TFrmListaVueltas::TarvelVuelta(const QString &v)
 void TFrmListaVueltas::TarvelFin()
 {
     MostrarParada();
+    TerminarCopia();
     PanelPista->TerminarCarrera();
 }
 
@@ -284,6 +315,7 @@ void TFrmListaVueltas::TarvelCrono(const QString &crono)
         return;
     }
     InicioCarrera = DateTimeToDias(clock().now()) - MsToDias(double(ms));
+    Avisar(&EventosCarrera::Reloj);
 }
 
 void TFrmListaVueltas::TarvelTTS(const QString &texto, bool purga)
@@ -310,6 +342,7 @@ void TFrmListaVueltas::TarvelFinCoche(int coche)
     if (TCoche *encontrado = TCoche::BuscarCoche(*Coches, coche)) {
         encontrado->EnEspera = true;
         CalcularClasificacion();
+        Avisar(&EventosCarrera::Clasificacion);
     }
 }
 
@@ -320,6 +353,7 @@ void TFrmListaVueltas::TarvelDuracion(int tipo, double duracion)
         VueltasCarrera = int(Trunc(duracion));
     else
         DuracionCarrera = duracion;
+    Avisar(&EventosCarrera::Reloj);
 }
 
 void TFrmListaVueltas::TarvelDescartarPrimeraVuelta(bool descartar)
@@ -343,12 +377,10 @@ void TFrmListaVueltas::EmpezarCarrera(const QString &Nombre, int Clasificacion_)
     Monitor->PonerDescripcion(Nombre);
     MostrarPausa(true);
 
-    const QString carpeta = CarpetaDatos();
-    TCopiaCarrera::CrearCarpeta(carpeta);
-    const QString etiqueta = Origen == OrigenDSRouter
-                                 ? TCopiaCarrera::EtiquetaDSRouter()
-                                 : TCopiaCarrera::EtiquetaTarvel(lCarrera->text());
-    FicheroCopia = TCopiaCarrera::RutaFichero(carpeta, etiqueta, ahora);
+    // A race restarted without its end keeps what it ran in its own copy.
+    GuardarCopia();
+    TerminarCopia();
+    NuevaCopia(ahora);
 
     for (const std::unique_ptr<TCoche> &coche : *Coches) {
         if (tablas->modeloCoches->Fila(*coche) >= 0)
@@ -357,6 +389,17 @@ void TFrmListaVueltas::EmpezarCarrera(const QString &Nombre, int Clasificacion_)
     tablas->modeloCoches->ActualizarTodas();
     // The replay starts with every race, from a race server or a DS Router.
     PanelPista->EmpezarCarrera();
+    Avisar(&EventosCarrera::Inicio);
+}
+
+void TFrmListaVueltas::NuevaCopia(const QDateTime &inicio)
+{
+    const QString carpeta = CarpetaDatos();
+    TCopiaCarrera::CrearCarpeta(carpeta);
+    const QString etiqueta = Origen == OrigenDSRouter
+                                 ? TCopiaCarrera::EtiquetaDSRouter()
+                                 : TCopiaCarrera::EtiquetaTarvel(lCarrera->text());
+    FicheroCopia = TCopiaCarrera::RutaNueva(carpeta, etiqueta, inicio, FicheroCopia);
 }
 
 void TFrmListaVueltas::LeerLineaCorredor(const QString &Linea, int &Numero, int &Carril,
@@ -385,26 +428,62 @@ void TFrmListaVueltas::LeerLineaCorredor(const QString &Linea, int &Numero, int 
     Nombre = resto.mid(tab2 + 1);
 }
 
-void TFrmListaVueltas::RegistrarVuelta(const TVueltaCorredor &Vuelta)
+void TFrmListaVueltas::RegistrarVuelta(const TVueltaCorredor &)
 {
-    if (Origen == OrigenFichero)
-        return;
-    try {
-        CopiaCarrera->RegistrarVuelta(Vuelta.LineaVuelta());
-    } catch (const std::exception &) {
-        // A lap that cannot be written as a line stays out of the copy; the race goes on.
+    // The copy is written from the lap list itself; it only needs to know that it grew.
+    if (Origen != OrigenFichero)
+        CopiaCarrera->Cambio();
+}
+
+QStringList TFrmListaVueltas::LineasCopia() const
+{
+    QStringList lineas;
+    lineas.reserve(ListaVueltas->Count());
+    for (const std::unique_ptr<TVueltaCorredor> &vuelta : *ListaVueltas) {
+        try {
+            lineas << vuelta->LineaVuelta();
+        } catch (const std::exception &) {
+            // A lap that cannot be written as a line stays out of the copy; the race goes on.
+        }
     }
+    return lineas;
 }
 
 void TFrmListaVueltas::GuardarCopia()
 {
-    if (!CopiaCarrera || FicheroCopia.isEmpty() || Origen == OrigenFichero)
+    if (!CopiaCarrera || Origen == OrigenFichero ||
+        !CopiaCarrera->Pendiente(FicheroCopia, ListaVueltas->Count()))
         return;
+    // A DS Router window never counts the run to the line; a race server window does not once
+    // the server says so. The copy reads back the same way.
+    const bool descartar = Origen == OrigenDSRouter || ListaVueltas->DescartarPrimera;
+    QString motivo;
     try {
-        CopiaCarrera->Guardar(FicheroCopia, LineasResultado(*Coches));
-    } catch (const std::exception &) {
-        // The copy is a convenience: a failure to write it never stops the race window.
+        motivo =
+            CopiaCarrera->Guardar(FicheroCopia, LineasCopia(), descartar, LineasResultado(*Coches));
+    } catch (...) {
+        motivo = ErrorReporter::messageOf(std::current_exception());
     }
+    if (!motivo.isEmpty())
+        AvisoCopia(motivo);
+}
+
+void TFrmListaVueltas::TerminarCopia()
+{
+    CopiaCarrera->Terminar(FicheroCopia);
+}
+
+void TFrmListaVueltas::AvisoCopia(const QString &motivo)
+{
+    if (copiaAvisada == FicheroCopia)
+        return;
+    copiaAvisada = FicheroCopia;
+    const QString mensaje = tr("No se puede guardar la copia de la carrera \"%1\": %2")
+                                .arg(QDir::toNativeSeparators(FicheroCopia), motivo);
+    if (Cerrando)
+        ErrorReporter::reportOnceLater(mensaje);
+    else
+        AvisoFuente(mensaje);
 }
 
 // --- Standings ----------------------------------------------------------------------------

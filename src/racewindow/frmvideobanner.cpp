@@ -130,7 +130,7 @@ TFrmVideoBanner::TFrmVideoBanner(const Clock &clock, std::unique_ptr<VistaClasif
 
 TFrmVideoBanner::~TFrmVideoBanner()
 {
-    ErrorReporter::guard([this] { GuardarAjustes(); });
+    ErrorReporter::guardWhileClosing([this] { GuardarAjustes(); });
 }
 
 void TFrmVideoBanner::CrearMenu()

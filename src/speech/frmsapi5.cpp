@@ -66,7 +66,7 @@ TFrmSAPI5::TFrmSAPI5(SpeechEngine *motorVoz, QWidget *parent)
 
 TFrmSAPI5::~TFrmSAPI5()
 {
-    ErrorReporter::guard([this] { GuardarParametros(); });
+    ErrorReporter::guardWhileClosing([this] { GuardarParametros(); });
     if (motor)
         SinFallos([this] { motor->stop(); });
 }

@@ -144,6 +144,28 @@ private slots:
         }
     }
 
+    void puertoWeb_data()
+    {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<QStringList>("ficheros");
+        QTest::addColumn<int>("puertoWeb");
+        QTest::newRow("before files") << Lista("--web 8080 a.dat") << Lista("a.dat") << 8080;
+        QTest::newRow("after -c") << Lista("-c h:7 --web 9000") << Lista("") << 9000;
+        QTest::newRow("not a port") << Lista("--web x a.dat") << Lista("a.dat") << 0;
+        QTest::newRow("out of range") << Lista("--web 70000") << Lista("") << 0;
+        QTest::newRow("no port") << Lista("a.dat --web") << Lista("a.dat") << 0;
+    }
+
+    void puertoWeb()
+    {
+        QFETCH(QStringList, argumentos);
+        QFETCH(QStringList, ficheros);
+        QFETCH(int, puertoWeb);
+        const ArgumentosArranque arranque = LeerArgumentos(argumentos);
+        QCOMPARE(arranque.puertoWeb, puertoWeb);
+        QCOMPARE(arranque.ficheros, ficheros);
+    }
+
     void argumentosAbrenFicheros()
     {
         {

@@ -1,6 +1,7 @@
 #include "base/error.h"
 #include "base/errorreporter.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 using namespace quenlap;
@@ -43,6 +44,26 @@ private slots:
         ErrorReporter::report(QStringLiteral("Host not found"));
         QCOMPARE(shown, (QStringList{QStringLiteral("Host not found"), QStringLiteral("otro"),
                                      QStringLiteral("Host not found")}));
+    }
+
+    // What goes wrong while closing reaches the handler from the event loop, never from inside
+    // the closing, and the same failure once however many windows close.
+    void reportOnceLaterWaitsForTheEventLoop()
+    {
+        QStringList shown;
+        ErrorReporter::setHandler([&](const QString &message) { shown << message; });
+        ErrorReporter::guardWhileClosing(
+            [] { throw Error(QStringLiteral("ini de solo lectura")); });
+        ErrorReporter::guardWhileClosing(
+            [] { throw Error(QStringLiteral("ini de solo lectura")); });
+        ErrorReporter::reportOnceLater(QStringLiteral("copia"));
+        QVERIFY(shown.isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(shown,
+                 (QStringList{QStringLiteral("ini de solo lectura"), QStringLiteral("copia")}));
+        ErrorReporter::reportOnceLater(QStringLiteral("copia"));
+        QCoreApplication::processEvents();
+        QCOMPARE(shown.size(), 2);
     }
 };
 

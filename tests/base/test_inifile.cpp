@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
 #include <unistd.h>
 
 using namespace quenlap;
@@ -368,6 +369,7 @@ void TestIniFile::unwritable_data()
     QTest::newRow("read-only file")
         << QStringLiteral("read-only") << QStringLiteral("solo lectura");
     QTest::newRow("a folder in the file's place") << QStringLiteral("folder") << QString();
+    QTest::newRow("full disk") << QStringLiteral("full") << QString();
 }
 
 void TestIniFile::unwritable()
@@ -385,9 +387,16 @@ void TestIniFile::unwritable()
         QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("quenlap.ini")));
         target = dir->filePath(QStringLiteral("quenlap.ini"));
     }
+    std::optional<test::FileSizeLimit> lleno;
+    if (kind == QStringLiteral("full")) {
+        write("[A]\nx=1\n");
+        target = path;
+        lleno.emplace(contents().size());
+    }
     IniFile ini(target);
     try {
-        ini.writeInteger(QStringLiteral("A"), QStringLiteral("x"), 2);
+        // Longer than the file: a full disk takes part of it, never the old file.
+        ini.writeString(QStringLiteral("A"), QStringLiteral("x"), QString(300, QLatin1Char('2')));
         QFAIL("no error");
     } catch (const Error &error) {
         QVERIFY2(error.message().contains(QStringLiteral("quenlap.ini")) ||
@@ -395,7 +404,8 @@ void TestIniFile::unwritable()
                  qPrintable(error.message()));
         QVERIFY2(error.message().contains(reason), qPrintable(error.message()));
     }
-    if (kind == QStringLiteral("read-only"))
+    lleno.reset();
+    if (kind == QStringLiteral("read-only") || kind == QStringLiteral("full"))
         QCOMPARE(contents(), QByteArray("[A]\nx=1\n"));
 }
 

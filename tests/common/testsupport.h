@@ -56,4 +56,19 @@ bool writeFile(const QString &path, const QByteArray &contents);
 // The whole file, or nothing when it cannot be read.
 QByteArray readFile(const QString &path);
 
+// While it lives, this process cannot make a file longer than `bytes`: a write past it fails as
+// it does on a full disk (the signal that would stop the process is ignored).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(qint64 bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    quint64 before = 0;
+    bool limited = false;
+};
+
 } // namespace quenlap::test

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 using namespace quenlap;
 
 namespace {
@@ -37,9 +39,11 @@ private slots:
     void etiquetaSegura_data();
     void etiquetaSegura();
     void contenidoDelFichero();
-    void segundaEscrituraConservaLasVueltas();
-    void otroFicheroEmpiezaVacio();
+    void cabeceraDeDescarte();
+    void cuandoSeEscribe();
+    void escrituraFallidaNoPierdeVueltas_data();
     void escrituraFallidaNoPierdeVueltas();
+    void rutaNueva();
 };
 
 void TestCopiaCarrera::lineaResultado_data()
@@ -125,9 +129,10 @@ void TestCopiaCarrera::contenidoDelFichero()
     QCOMPARE(QFileInfo(fichero).absoluteDir(), QDir(datos));
 
     TCopiaCarrera copia;
-    copia.RegistrarVuelta(QStringLiteral("vuelta uno"));
-    copia.RegistrarVuelta(QStringLiteral("vuelta dos ñ"));
-    QVERIFY(copia.Guardar(fichero, {QStringLiteral("r1"), QStringLiteral("r2")}));
+    copia.Cambio();
+    const QStringList vueltas = {QStringLiteral("vuelta uno"), QStringLiteral("vuelta dos ñ")};
+    QCOMPARE(copia.Guardar(fichero, vueltas, false, {QStringLiteral("r1"), QStringLiteral("r2")}),
+             QString());
 
     const QByteArray bytes = quenlap::test::readFile(fichero);
     QVERIFY(bytes.startsWith("\xFF\xFE"));
@@ -135,56 +140,111 @@ void TestCopiaCarrera::contenidoDelFichero()
     QCOMPARE(Lineas(fichero),
              (QStringList{QStringLiteral("vuelta uno"), QStringLiteral("vuelta dos ñ"),
                           QStringLiteral("-1"), QStringLiteral("r1"), QStringLiteral("r2")}));
-    QCOMPARE(copia.Pendientes(), 0);
+    QVERIFY(!copia.Pendiente(fichero, 2));
     QCOMPARE(QDir(ajustes.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
 }
 
-void TestCopiaCarrera::segundaEscrituraConservaLasVueltas()
+// A race that discards each competitor's first crossing says so in its first line.
+void TestCopiaCarrera::cabeceraDeDescarte()
 {
     QTemporaryDir ajustes;
     const QString fichero = ajustes.filePath(QStringLiteral("copia.dat"));
     TCopiaCarrera copia;
-    copia.RegistrarVuelta(QStringLiteral("a"));
-    copia.RegistrarVuelta(QStringLiteral("b"));
-    QVERIFY(copia.Guardar(fichero, {QStringLiteral("primero")}));
-    copia.RegistrarVuelta(QStringLiteral("c"));
-    QCOMPARE(copia.Pendientes(), 1);
-    QVERIFY(copia.Guardar(fichero, {QStringLiteral("segundo")}));
+    copia.Cambio();
+    QCOMPARE(copia.Guardar(fichero, {QStringLiteral("a")}, true, {}), QString());
     QCOMPARE(Lineas(fichero),
-             (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
-                          QStringLiteral("-1"), QStringLiteral("segundo")}));
-    // A write with nothing new still holds every lap.
-    QVERIFY(copia.Guardar(fichero, {}));
-    QCOMPARE(Lineas(fichero).size(), 4);
+             (QStringList{QStringLiteral("RACE PARAMETERS: DISCARD FIRST TIME = 1"),
+                          QStringLiteral("a"), QStringLiteral("-1")}));
 }
 
-void TestCopiaCarrera::otroFicheroEmpiezaVacio()
+// When a write is due: something new since the last write of that file, laps to write, and a
+// race that is not over.
+void TestCopiaCarrera::cuandoSeEscribe()
 {
     QTemporaryDir ajustes;
-    const QString primera = ajustes.filePath(QStringLiteral("uno.dat"));
-    const QString segunda = ajustes.filePath(QStringLiteral("dos.dat"));
+    const QString fichero = ajustes.filePath(QStringLiteral("copia.dat"));
+    const QString otro = ajustes.filePath(QStringLiteral("otra.dat"));
     TCopiaCarrera copia;
-    copia.RegistrarVuelta(QStringLiteral("a"));
-    QVERIFY(copia.Guardar(primera, {}));
-    copia.RegistrarVuelta(QStringLiteral("b"));
-    QVERIFY(copia.Guardar(segunda, {}));
-    QCOMPARE(Lineas(segunda), (QStringList{QStringLiteral("b"), QStringLiteral("-1")}));
-    QCOMPARE(Lineas(primera), (QStringList{QStringLiteral("a"), QStringLiteral("-1")}));
+    QVERIFY(!copia.Pendiente(fichero, 0));
+    QCOMPARE(copia.Guardar(fichero, {}, false, {QStringLiteral("r")}), QString());
+    QVERIFY(!QFileInfo::exists(fichero));
+
+    copia.Cambio();
+    QCOMPARE(copia.Guardar(fichero, {QStringLiteral("a")}, false, {}), QString());
+    // A lost connection retried again and again, with nothing new, writes nothing.
+    QVERIFY(QFile::remove(fichero));
+    QCOMPARE(copia.Guardar(fichero, {QStringLiteral("a")}, false, {}), QString());
+    QVERIFY(!QFileInfo::exists(fichero));
+    QVERIFY(copia.Pendiente(otro, 1));
+
+    copia.Cambio();
+    QCOMPARE(copia.Guardar(fichero, {QStringLiteral("a"), QStringLiteral("b")}, false, {}),
+             QString());
+    copia.Terminar(fichero);
+    copia.Cambio();
+    QVERIFY(!copia.Pendiente(fichero, 3));
+    QCOMPARE(copia.Guardar(fichero, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")},
+                           false, {QStringLiteral("otro")}),
+             QString());
+    QCOMPARE(Lineas(fichero),
+             (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("-1")}));
+}
+
+// A write that fails leaves the old file whole and is tried again; once the race is over, with
+// the text it had at the end.
+void TestCopiaCarrera::escrituraFallidaNoPierdeVueltas_data()
+{
+    QTest::addColumn<bool>("discoLleno");
+    QTest::newRow("missing folder") << false;
+    QTest::newRow("full disk") << true;
 }
 
 void TestCopiaCarrera::escrituraFallidaNoPierdeVueltas()
 {
+    QFETCH(bool, discoLleno);
     QTemporaryDir ajustes;
-    const QString fichero = ajustes.filePath(QStringLiteral("falta/copia.dat"));
+    const QString carpeta = ajustes.filePath(QStringLiteral("falta"));
+    const QString fichero = carpeta + QStringLiteral("/copia.dat");
     TCopiaCarrera copia;
-    copia.RegistrarVuelta(QStringLiteral("a"));
-    QVERIFY(!copia.Guardar(fichero, {}));
-    QCOMPARE(copia.Pendientes(), 1);
-    copia.RegistrarVuelta(QStringLiteral("b"));
-    QVERIFY(QDir().mkpath(ajustes.filePath(QStringLiteral("falta"))));
-    QVERIFY(copia.Guardar(fichero, {}));
-    QCOMPARE(Lineas(fichero),
-             (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("-1")}));
+    copia.Cambio();
+    QByteArray antes;
+    std::optional<test::FileSizeLimit> lleno;
+    if (discoLleno) {
+        QVERIFY(QDir().mkpath(carpeta));
+        QCOMPARE(copia.Guardar(fichero, {QStringLiteral("a")}, false, {}), QString());
+        antes = test::readFile(fichero);
+        lleno.emplace(antes.size());
+        copia.Cambio();
+    }
+    const QStringList alFinal = {QStringLiteral("a"), QStringLiteral("b")};
+    QVERIFY(!copia.Guardar(fichero, alFinal, false, {QStringLiteral("r")}).isEmpty());
+    QCOMPARE(test::readFile(fichero), antes);
+    copia.Terminar(fichero);
+    QVERIFY(copia.Pendiente(fichero, 2));
+
+    lleno.reset();
+    QVERIFY(QDir().mkpath(carpeta));
+    QCOMPARE(copia.Guardar(fichero, alFinal + QStringList{QStringLiteral("tras el fin")}, false,
+                           {QStringLiteral("otro")}),
+             QString());
+    QCOMPARE(Lineas(fichero), (QStringList{QStringLiteral("a"), QStringLiteral("b"),
+                                           QStringLiteral("-1"), QStringLiteral("r")}));
+}
+
+// A new race's copy never takes the name of the one before it, nor of a file already there.
+void TestCopiaCarrera::rutaNueva()
+{
+    QTemporaryDir ajustes;
+    const QDateTime inicio(QDate(2026, 3, 4), QTime(5, 6, 7));
+    const QString etiqueta = TCopiaCarrera::EtiquetaDSRouter();
+    const QString primera = TCopiaCarrera::RutaNueva(ajustes.path(), etiqueta, inicio, QString());
+    QCOMPARE(QFileInfo(primera).fileName(), QStringLiteral("DSRouter-20260304-050607.dat"));
+    const QString segunda = TCopiaCarrera::RutaNueva(ajustes.path(), etiqueta, inicio, primera);
+    QCOMPARE(QFileInfo(segunda).fileName(), QStringLiteral("DSRouter-20260304-050607-2.dat"));
+    QVERIFY(test::writeFile(segunda, "x"));
+    QCOMPARE(
+        QFileInfo(TCopiaCarrera::RutaNueva(ajustes.path(), etiqueta, inicio, primera)).fileName(),
+        QStringLiteral("DSRouter-20260304-050607-3.dat"));
 }
 
 QTEST_GUILESS_MAIN(TestCopiaCarrera)

@@ -246,6 +246,10 @@ void TestListaVueltas::errores_data()
         << Con(Con({QStringLiteral("SESION DE ENTRENAMIENTO"), QString()}, TresVueltas()),
                {QString(), QString(), QString(), QString(), QString(), QString(), QString(), malo})
         << QStringLiteral("Error en linea (13). ") + sufijo << 3;
+    // A lap number no race reaches would make the lap grid take all memory.
+    QTest::newRow("numero de vuelta absurdo")
+        << Con(TresVueltas(), {QStringLiteral("7\tAna\t100000000\t00:04:12.500\t01:23.456")})
+        << QStringLiteral("Error en linea (4). Número de vuelta 100000000 mayor que 100000") << 3;
     QTest::newRow("primera linea vacia")
         << QStringList{QString()} << "Error en linea (1). '' no es un valor entero válido" << 0;
 }

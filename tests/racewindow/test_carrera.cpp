@@ -331,17 +331,16 @@ void TestCarrera::copiaDeLaCarrera()
     ventana->TarvelVuelta(segunda);
     ventana->TarvelFin();
     QVERIFY(!ventana->Reloj->isActive());
-    QStringList lineas = LineasFichero(ventana->FicheroCopia);
-    QCOMPARE(lineas.size(), 6);
-    QCOMPARE(lineas.mid(1, 3), (QStringList{primera, segunda, QStringLiteral("-1")}));
-    QVERIFY(lineas[4].startsWith(QStringLiteral("1\t(01)\tUno")));
+    // The lap before the snapshot is not one of the race's: the copy holds what the window shows.
+    const QStringList lineas = LineasFichero(ventana->FicheroCopia);
+    QCOMPARE(lineas.size(), 5);
+    QCOMPARE(lineas.mid(0, 3), (QStringList{primera, segunda, QStringLiteral("-1")}));
+    QVERIFY(lineas[3].startsWith(QStringLiteral("1\t(01)\tUno")));
 
-    // A later write of the same race keeps what the first one wrote.
-    const QString tercera = Linea(1, QStringLiteral("Uno"), 2, 40, 20);
-    ventana->TarvelVuelta(tercera);
+    // After the end the copy stays as written: a later crossing does not enter it.
+    ventana->TarvelVuelta(Linea(1, QStringLiteral("Uno"), 2, 40, 20));
     ventana->GuardarCopia();
-    lineas = LineasFichero(ventana->FicheroCopia);
-    QCOMPARE(lineas.mid(1, 4), (QStringList{primera, segunda, tercera, QStringLiteral("-1")}));
+    QCOMPARE(LineasFichero(ventana->FicheroCopia), lineas);
     QCOMPARE(QDir(datos).entryList(QDir::Files).size(), 1);
 }
 

@@ -316,7 +316,8 @@ void TestCarreraDSRouter::reinicioEnST2()
     QCOMPARE((*ventana->Coches)[0].Carril, 1);
 }
 
-// END writes the race copy: the laps since the start, "-1", the results; the clock stops.
+// END writes the race copy: the header of a race that discards the first crossing, the laps since
+// the start, "-1", the results; the clock stops.
 void TestCarreraDSRouter::copiaAlFinal()
 {
     ventana->CarreraDS->Recibir("ST2#1\r\n" + Vuelta(3, 1, "0:00:06:0000") +
@@ -336,17 +337,19 @@ void TestCarreraDSRouter::copiaAlFinal()
                                     vuelta, carrera * Segundo, tiempo * Segundo, QString(), 0);
     };
     const QStringList lineas = LineasFichero(copia);
-    QCOMPARE(lineas.mid(0, 4), QStringList({linea(3, 1, 6, 6), linea(1, 1, 6.5, 6.5),
-                                            linea(3, 2, 11, 5), QStringLiteral("-1")}));
-    QCOMPARE(lineas.size(), 6);
-    QVERIFY(lineas[4].startsWith(QStringLiteral("1\t(03)\tPista 3")));
-    QVERIFY(lineas[5].startsWith(QStringLiteral("2\t(01)\tPista 1")));
+    QCOMPARE(
+        lineas.mid(0, 5),
+        QStringList({QStringLiteral("RACE PARAMETERS: DISCARD FIRST TIME = 1"), linea(3, 1, 6, 6),
+                     linea(1, 1, 6.5, 6.5), linea(3, 2, 11, 5), QStringLiteral("-1")}));
+    QCOMPARE(lineas.size(), 7);
+    QVERIFY(lineas[5].startsWith(QStringLiteral("1\t(03)\tPista 3")));
+    QVERIFY(lineas[6].startsWith(QStringLiteral("2\t(01)\tPista 1")));
 
     // UNK ends a race the same way.
     reloj->advanceMs(60000);
     ventana->CarreraDS->Recibir("ST2#6\r\n" + Vuelta(2, 1, "0:00:06:0000") + "UNK#8\r\n");
     QVERIFY(ventana->FicheroCopia != copia);
-    QCOMPARE(LineasFichero(ventana->FicheroCopia).size(), 3);
+    QCOMPARE(LineasFichero(ventana->FicheroCopia).size(), 4);
     QCOMPARE(LineasFichero(copia), lineas);
 }
 
@@ -359,14 +362,15 @@ void TestCarreraDSRouter::salidaSinFinGuardaLaAnterior()
     ventana->CarreraDS->Recibir("ST2#3\r\n" + Vuelta(2, 1, "0:00:07:0000") + "END#5\r\n");
     QVERIFY(ventana->FicheroCopia != primera);
     const QStringList antes = LineasFichero(primera);
-    QCOMPARE(antes.size(), 3);
-    QVERIFY(antes.first().contains(QStringLiteral("Pista 1")));
+    QCOMPARE(antes.size(), 4);
+    QVERIFY(antes[1].contains(QStringLiteral("Pista 1")));
     const QStringList despues = LineasFichero(ventana->FicheroCopia);
-    QCOMPARE(despues.size(), 3);
-    QVERIFY(despues.first().contains(QStringLiteral("Pista 2")));
+    QCOMPARE(despues.size(), 4);
+    QVERIFY(despues[1].contains(QStringLiteral("Pista 2")));
 }
 
-// One read notification asks the parser at most 1001 times; the rest waits for the next one.
+// One read notification asks the parser at most 1001 times; the rest is handled in a queued call,
+// without waiting for the router to send more.
 void TestCarreraDSRouter::unaLecturaTieneSuLimite()
 {
     QByteArray registros;
@@ -374,8 +378,7 @@ void TestCarreraDSRouter::unaLecturaTieneSuLimite()
         registros += "ST3#" + QByteArray::number(i) + "\r\n";
     ventana->CarreraDS->Recibir(registros);
     QCOMPARE(ventana->Router->Pendiente().count("\r\n"), 4);
-    ventana->CarreraDS->Recibir({});
-    QCOMPARE(ventana->Router->Pendiente().count("\r\n"), 0);
+    QTRY_COMPARE(ventana->Router->Pendiente().count("\r\n"), 0);
 }
 
 // A race cut short by a lost connection is copied at the loss; after the reconnection the race
@@ -397,7 +400,7 @@ void TestCarreraDSRouter::reconexionEscribeOtraCopia()
 
     par->disconnectFromHost();
     QTRY_COMPARE_WITH_TIMEOUT(ventana->windowTitle(), QStringLiteral("Desconectado"), Espera);
-    QCOMPARE(LineasFichero(primera).size(), 5);
+    QCOMPARE(LineasFichero(primera).size(), 6);
     const QByteArray escrita = test::readFile(primera);
 
     // The window reconnects through the event loop, which a blocking wait would hold up.
@@ -411,7 +414,7 @@ void TestCarreraDSRouter::reconexionEscribeOtraCopia()
     QVERIFY(segunda != primera);
     par->write(Vuelta(1, 2, "0:00:05:0000") + "END#4\r\n");
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(segunda), Espera);
-    QCOMPARE(LineasFichero(segunda).size(), 3);
+    QCOMPARE(LineasFichero(segunda).size(), 4);
     QCOMPARE(test::readFile(primera), escrita);
     ventana->Reconectar = false;
 }

@@ -1,8 +1,8 @@
 #include "base/clock.h"
 #include "base/global.h"
 #include "base/racetime.h"
+#include "displays/relojcarrera.h"
 #include "racewindow/frmlistavueltas.h"
-#include "racewindow/relojcarrera.h"
 
 #include <QLabel>
 #include <QTemporaryDir>

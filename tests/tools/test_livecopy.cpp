@@ -63,18 +63,20 @@ void TestLiveCopy::initTestCase()
     FijarAjustesFormato(FormatSettings());
     TListaCoches coches;
     TCopiaCarrera escritor;
+    QStringList lineas;
     for (const Vuelta &v : Vueltas) {
         const QString linea =
             FormatearLineaVuelta(v.numero, QString::fromUtf16(v.nombre), v.vuelta,
                                  v.carrera * Segundo, v.tiempo * Segundo, QString(), 0);
         TVueltaCorredor vuelta;
         vuelta.LeerLineaVuelta(linea, coches, false, false, 0);
-        escritor.RegistrarVuelta(vuelta.LineaVuelta());
+        lineas << vuelta.LineaVuelta();
+        escritor.Cambio();
     }
     CalcularClasificacion(coches, false);
     resultados = LineasResultado(coches);
     copia = carpeta.filePath(QStringLiteral("Tarvel-Copa-20260101-100000.dat"));
-    QVERIFY(escritor.Guardar(copia, resultados));
+    QCOMPARE(escritor.Guardar(copia, lineas, false, resultados), QString());
 }
 
 void TestLiveCopy::resultadosYClasificacion()

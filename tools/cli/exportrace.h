@@ -1,6 +1,5 @@
 #pragma once
 
-#include "jsonwriter.h"
 #include "model/listacoches.h"
 #include "model/listavueltas.h"
 
@@ -23,8 +22,6 @@ struct LoadedRace
     void load();
 };
 
-JsonObject lapJson(const quenlap::TVueltaCorredor &vuelta);
-JsonObject competitorJson(const quenlap::TCoche &coche);
 // {"file", "descartarPrimera", "error", "laps", "competitors"}, indented, handed to write piece
 // by piece so that a long race never sits whole in memory as text.
 void writeRaceJson(const LoadedRace &race, int indent,

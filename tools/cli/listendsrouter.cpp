@@ -1,5 +1,5 @@
 #include "commands.h"
-#include "jsonwriter.h"
+#include "jsonline.h"
 #include "net/clientsocket.h"
 #include "net/dsrouter.h"
 
@@ -24,9 +24,7 @@ void print(const JsonObject &line)
 
 JsonObject eventLine(const QString &name)
 {
-    JsonObject line;
-    line.add(u"event", name);
-    return line;
+    return quenlap::eventJson(name);
 }
 
 // Follows a DS Router as a race window does: one parser and one log for the whole run, every

@@ -1,6 +1,6 @@
 #include "base/errorreporter.h"
 #include "commands.h"
-#include "jsonwriter.h"
+#include "jsonline.h"
 #include "net/clientetarvel.h"
 #include "net/mensajestarvel.h"
 
@@ -25,9 +25,7 @@ QString jsonList(const QStringList &items)
 
 JsonObject event(const char *name)
 {
-    JsonObject line;
-    line.add(u"event", QString::fromLatin1(name));
-    return line;
+    return quenlap::eventJson(QString::fromLatin1(name));
 }
 
 void printEvent(const char *name)

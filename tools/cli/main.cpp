@@ -28,7 +28,8 @@ void printUsage(std::FILE *stream = stderr)
         "--output ARCHIVE.tvs\n"
         "       quenlap-cli track render [--size WxH] [--race FILE --at SECONDS] --output PNG "
         "ARCHIVE.tvs\n"
-        "       quenlap-cli track sample oval|eight --picture PNG --points POINTS.csv\n",
+        "       quenlap-cli track sample oval|eight --picture PNG --points POINTS.csv\n"
+        "       quenlap-cli web-export DIR\n",
         stream);
 }
 
@@ -78,6 +79,8 @@ int main(int argc, char *argv[])
         status = cli::runReport(arguments);
     else if (command == QLatin1String("track"))
         status = cli::runTrack(arguments);
+    else if (command == QLatin1String("web-export"))
+        status = cli::runWebExport(arguments);
     if (status == 2)
         printUsage();
     return status;

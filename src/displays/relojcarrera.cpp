@@ -1,4 +1,4 @@
-#include "racewindow/relojcarrera.h"
+#include "displays/relojcarrera.h"
 
 #include "base/racetime.h"
 

@@ -1,9 +1,12 @@
-#include "jsonwriter.h"
+#include "model/racejson.h"
+
+#include "model/coche.h"
+#include "model/listacoches.h"
+#include "model/listavueltas.h"
 
 #include <cmath>
-#include <cstdio>
 
-namespace cli {
+namespace quenlap {
 
 namespace {
 
@@ -67,13 +70,6 @@ QString JsonObject::indented(int indent) const
     const QString inner = spaces(indent + 2);
     return QLatin1String("{\n") + inner + members.join(QLatin1String(",\n") + inner) +
            QLatin1Char('\n') + spaces(indent) + QLatin1Char('}');
-}
-
-void printJsonLine(const JsonObject &line)
-{
-    const QByteArray bytes = line.compact().toUtf8() + '\n';
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
-    std::fflush(stdout);
 }
 
 QString jsonString(QStringView text)
@@ -147,4 +143,103 @@ QString jsonSeconds(double days)
     return QString::fromLatin1(out, end - out);
 }
 
-} // namespace cli
+JsonObject eventJson(QStringView name)
+{
+    JsonObject object;
+    object.add(u"event", name.toString());
+    return object;
+}
+
+JsonObject lapJson(const TVueltaCorredor &vuelta)
+{
+    JsonObject object;
+    object.add(u"numero", vuelta.Coche ? vuelta.Coche->Numero : 0)
+        .add(u"nombre", vuelta.Coche ? vuelta.Coche->Nombre : QString())
+        .add(u"vuelta", vuelta.Vuelta)
+        .addSeconds(u"tiempoCarrera", vuelta.TiempoCarrera)
+        .addSeconds(u"tiempoVuelta", vuelta.TiempoVuelta)
+        .addSeconds(u"mejorHastaAhora", vuelta.MejorHastaAhora)
+        .add(u"texto", vuelta.Texto)
+        .add(u"rnk", vuelta.Rnk)
+        .add(u"esMejor", vuelta.EsMejor);
+    return object;
+}
+
+JsonObject competitorJson(const TCoche &coche)
+{
+    JsonObject object;
+    object.add(u"numero", coche.Numero)
+        .add(u"nombre", coche.Nombre)
+        .add(u"carril", coche.Carril)
+        .add(u"vueltas", coche.VueltasTotales())
+        .addSeconds(u"tiempoTotal", coche.TiempoTotal)
+        .addSeconds(u"ultimaVuelta", coche.UltimaVuelta)
+        .addSeconds(u"mejorVuelta", coche.MejorVuelta)
+        .add(u"vueltaMejor", coche.VueltaMejor)
+        .addSeconds(u"media", coche.Media)
+        .addSeconds(u"inicio", coche.Inicio)
+        .add(u"enEspera", coche.EnEspera)
+        .add(u"posicion", coche.Posicion)
+        .add(u"diff", coche.Diff)
+        .add(u"gap", coche.Gap);
+    return object;
+}
+
+void writeJsonArray(int count, const std::function<QString(int)> &element, int indent,
+                    const JsonWrite &write)
+{
+    if (count <= 0) {
+        write(QStringLiteral("[]"));
+        return;
+    }
+    const QString inner(indent + 2, QLatin1Char(' '));
+    QString text = QStringLiteral("[\n");
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            text += QLatin1String(",\n");
+        text += inner + element(i);
+        if (text.size() > 32768) {
+            write(text);
+            text.clear();
+        }
+    }
+    write(text + QLatin1Char('\n') + QString(indent, QLatin1Char(' ')) + QLatin1Char(']'));
+}
+
+void writeRaceObject(const JsonObject &head, const std::function<void(int indent)> &laps,
+                     const std::function<void(int indent)> &competitors, int indent,
+                     const JsonWrite &write)
+{
+    const QString inner(indent + 2, QLatin1Char(' '));
+    QString text = head.indented(indent);
+    if (head.isEmpty()) {
+        text = QStringLiteral("{");
+    } else {
+        text.chop(indent + 2); // reopen the object: drop the closing line
+        text += QLatin1Char(',');
+    }
+    write(text + QLatin1Char('\n') + inner + jsonString(u"laps") + QLatin1String(": "));
+    laps(indent + 2);
+    write(QLatin1String(",\n") + inner + jsonString(u"competitors") + QLatin1String(": "));
+    competitors(indent + 2);
+    write(QLatin1Char('\n') + QString(indent, QLatin1Char(' ')) + QLatin1Char('}'));
+}
+
+void writeRaceJson(const JsonObject &head, const TListaVueltas &vueltas, const TListaCoches &coches,
+                   int indent, const JsonWrite &write)
+{
+    writeRaceObject(
+        head,
+        [&](int at) {
+            writeJsonArray(
+                vueltas.Count(), [&](int i) { return lapJson(vueltas[i]).compact(); }, at, write);
+        },
+        [&](int at) {
+            writeJsonArray(
+                coches.Count(), [&](int i) { return competitorJson(coches[i]).compact(); }, at,
+                write);
+        },
+        indent, write);
+}
+
+} // namespace quenlap

@@ -1,0 +1,48 @@
+#include "common/testsupport.h"
+#include "publish/staticpages.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quenlap;
+
+// The pages written for a static host load the browser's MQTT client and the broker transport
+// before their own scripts, from wherever in the tree they sit.
+class TestStaticPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pagesLoadTheBrokerTransportFirst();
+};
+
+void TestStaticPages::pagesLoadTheBrokerTransportFirst()
+{
+    QTemporaryDir pages;
+    QTemporaryDir site;
+    QVERIFY(test::writeFile(pages.filePath(QStringLiteral("index.html")),
+                            "<html><head><script src=\"list.js\"></script></head></html>"));
+    QVERIFY(QDir(pages.path()).mkpath(QStringLiteral("race/scoreboard")));
+    QVERIFY(test::writeFile(pages.filePath(QStringLiteral("race/scoreboard/index.html")),
+                            "<html><head></head><body></body></html>"));
+    QVERIFY(test::writeFile(pages.filePath(QStringLiteral("race/style.css")), "body{}"));
+
+    writeStaticPages(pages.path(), site.path());
+
+    QCOMPARE(test::readFile(site.filePath(QStringLiteral("index.html"))),
+             QByteArray("<html><head><script src=\"mqtt.min.js\"></script>\n"
+                        "<script src=\"quenlapbroker.js\"></script>\n"
+                        "<script src=\"list.js\"></script></head></html>"));
+    QCOMPARE(test::readFile(site.filePath(QStringLiteral("race/scoreboard/index.html"))),
+             QByteArray("<html><head><script src=\"../../mqtt.min.js\"></script>\n"
+                        "<script src=\"../../quenlapbroker.js\"></script>\n"
+                        "</head><body></body></html>"));
+    QCOMPARE(test::readFile(site.filePath(QStringLiteral("race/style.css"))), QByteArray("body{}"));
+    QVERIFY(test::readFile(site.filePath(QStringLiteral("mqtt.min.js"))).contains("var mqtt="));
+    QVERIFY(test::readFile(site.filePath(QStringLiteral("quenlapbroker.js")))
+                .contains("window.WebSocket"));
+}
+
+QTEST_GUILESS_MAIN(TestStaticPages)
+#include "test_staticpages.moc"

@@ -1,0 +1,196 @@
+#!/usr/bin/env python3
+"""The viewer's pages in a real browser: headless Chromium follows a viewer that follows the race
+server's emulator, all on loopback.
+
+usage: paginas.py BIN_DIR [SCREENSHOT_DIR]
+"""
+import json
+import os
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+import urllib.request
+
+from selenium import webdriver
+from selenium.webdriver.chrome.options import Options
+from selenium.webdriver.chrome.service import Service
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def wait_for(what, timeout, step=0.05):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        value = what()
+        if value:
+            return value
+        time.sleep(step)
+    return what()
+
+
+def get_json(url):
+    try:
+        with urllib.request.urlopen(url, timeout=5) as answer:
+            return json.load(answer)
+    except OSError:
+        return None
+
+
+def browser(profile, width, height):
+    options = Options()
+    for flag in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                 f"--user-data-dir={profile}", f"--window-size={width},{height}",
+                 "--hide-scrollbars"):
+        options.add_argument(flag)
+    options.binary_location = "/usr/bin/chromium"
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.set_window_size(width, height)
+    return driver
+
+
+def pixel(png, x, y):
+    return subprocess.run(["convert", png, "-format", f"%[pixel:p{{{x},{y}}}]", "info:"],
+                          capture_output=True, text=True).stdout.strip()
+
+
+def lap_time(seconds):
+    if not seconds or seconds <= 0:
+        return ""
+    m = int(seconds // 60)
+    return f"{m}:{seconds - m * 60:06.3f}" if m > 0 else f"{seconds:.3f}"
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def main():
+    bin_dir = sys.argv[1]
+    shots = sys.argv[2] if len(sys.argv) > 2 else None
+    work = tempfile.mkdtemp(prefix="quenlap-pages-")
+    env = dict(os.environ, HOME=work, QT_QPA_PLATFORM="offscreen", LC_ALL="C.UTF-8",
+               ASAN_OPTIONS="detect_leaks=0")
+    race_port, web_port = free_port(), free_port()
+    sim = subprocess.Popen([os.path.join(bin_dir, "quenlap-sim"), "tarvel", "--port", str(race_port),
+                            "--speed", "2", "--generate", "8,1,11"],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=env)
+    viewer = None
+    drivers = []
+    try:
+        time.sleep(1)
+        viewer = subprocess.Popen([os.path.join(bin_dir, "quenlap"), "-c", f"127.0.0.1:{race_port}",
+                                   "--web", str(web_port)],
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
+        base = f"http://127.0.0.1:{web_port}"
+        races = wait_for(lambda: get_json(base + "/api/races"), 60, 0.2)
+        check(races, "the viewer's web server did not answer")
+        race = f"{base}/race/{races[0]['id']}"
+        api = f"{base}/api/race/{races[0]['id']}"
+
+        phone = browser(os.path.join(work, "phone"), 360, 740)
+        drivers.append(phone)
+        phone.get(race + "/")
+        laps_on_page = lambda: phone.execute_script(
+            "return window.quenlapRace ? window.quenlapRace.laps.length : -1")
+
+        # A lap the race server sends is on the page within a second.
+        wait_for(lambda: (get_json(api) or {}).get("laps"), 30, 0.1)
+        for _ in range(5):
+            before = len(get_json(api)["laps"])
+            arrived = wait_for(lambda: len(get_json(api)["laps"]) > before, 20, 0.02)
+            check(arrived, "no lap arrived from the race server")
+            wanted = len(get_json(api)["laps"])
+            check(wait_for(lambda: laps_on_page() >= wanted, 1.0, 0.02),
+                  "a lap took more than a second to reach the page")
+
+        # A page whose connection is cut catches up, nothing missing, nothing twice.
+        phone.execute_script("window.quenlapRace.socket.close()")
+        time.sleep(1.5)
+        wait_for(lambda: get_json(api)["state"] == "finished", 120, 0.5)
+        time.sleep(2)
+        final = get_json(api)
+        check(wait_for(lambda: laps_on_page() == len(final["laps"]), 10),
+              f"after a cut the page has {laps_on_page()} laps, the viewer {len(final['laps'])}")
+        keys = phone.execute_script(
+            "return window.quenlapRace.laps.map(l => l.numero + '/' + l.vuelta)")
+        check(len(keys) == len(set(keys)), "a lap is twice on the page")
+
+        # The standings on the page are the export of the race copy.
+        exported = json.loads(subprocess.run(
+            [os.path.join(bin_dir, "quenlap-cli"), "export", "--format", "json", final["file"]],
+            capture_output=True, text=True, env=env, check=True).stdout)
+        expected = [[str(c["posicion"]), str(c["numero"]), c["nombre"].strip(), str(c["vueltas"]),
+                     lap_time(c["ultimaVuelta"]), c["diff"]]
+                    for c in exported["competitors"]]
+        rows = phone.execute_script("""return [...document.querySelectorAll('#rows tr')].map(
+            tr => [0, 1, 2, 3, 4, 6].map(i => tr.children[i].firstChild
+                                                 ? tr.children[i].firstChild.textContent.trim() : ''))""")
+        check(rows == expected, f"standings differ from the export:\n{rows}\n{expected}")
+        if shots:
+            phone.save_screenshot(os.path.join(shots, "standings-360x740.png"))
+
+        # The scoreboard over a picture: its background is transparent.
+        wide = browser(os.path.join(work, "wide"), 1920, 1080)
+        drivers.append(wide)
+        wide.execute_cdp_cmd("Emulation.setDefaultBackgroundColorOverride",
+                             {"color": {"r": 0, "g": 0, "b": 0, "a": 0}})
+        wide.get(race + "/scoreboard")
+        wait_for(lambda: wide.execute_script("return document.querySelectorAll('.cell').length") > 2, 10)
+        shot = os.path.join(work, "scoreboard.png")
+        wide.save_screenshot(shot)
+        check(pixel(shot, 1900, 1060).endswith(",0)") or pixel(shot, 1900, 1060) == "none",
+              f"the scoreboard's background is not transparent: {pixel(shot, 1900, 1060)}")
+        # The cells' black and their frame as the scoreboard renderer paints them.
+        rendered = os.path.join(work, "rendered.png")
+        subprocess.run([os.path.join(bin_dir, "quenlap-cli"), "render", "scoreboard", "--output",
+                        rendered, final["file"]], capture_output=True, env=env, check=True)
+        rendered_height = int(subprocess.run(["convert", rendered, "-format", "%h", "info:"],
+                                             capture_output=True, text=True).stdout)
+        page_height = round(wide.execute_script(
+            "return document.getElementById('strip').getBoundingClientRect().height"))
+        opaque = lambda colour: colour.replace("srgba", "srgb").replace(",1)", ")")
+        for (rx, ry), (px, py) in (((0, 0), (0, 0)), ((2, rendered_height - 3), (2, page_height - 3))):
+            check(opaque(pixel(shot, px, py)) == opaque(pixel(rendered, rx, ry)),
+                  f"the page's {pixel(shot, px, py)} at ({px}, {py}) is the renderer's "
+                  f"{pixel(rendered, rx, ry)} at ({rx}, {ry})")
+        scroll = wide.execute_script(
+            "return [document.documentElement.scrollWidth, document.documentElement.scrollHeight]")
+        check(scroll[0] <= 1920 and scroll[1] <= 1080, "the scoreboard scrolls")
+        if shots:
+            picture = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                   "samples", "oval.png")
+            subprocess.run(["convert", picture, "-resize", "1920x1080!", shot, "-composite",
+                            os.path.join(shots, "scoreboard-1920x1080.png")], check=True)
+            wide.get(race + "/monitor")
+            time.sleep(1.5)
+            wide.save_screenshot(os.path.join(shots, "monitor-1920x1080.png"))
+        print("pages: all checks passed")
+        return 0
+    except Failure as failure:
+        print(f"pages: FAIL: {failure}")
+        return 1
+    finally:
+        for driver in drivers:
+            driver.quit()
+        for process in (viewer, sim):
+            if process:
+                process.kill()
+                process.wait()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,367 @@
+#include "base/clock.h"
+#include "base/global.h"
+#include "common/testsupport.h"
+#include "displays/registrocarreras.h"
+#include "model/vueltacorredor.h"
+#include "racewindow/frmlistavueltas.h"
+#include "racewindow/uiseams.h"
+#include "web/servidorweb.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebSocket>
+
+#include <algorithm>
+#include <memory>
+#include <sys/resource.h>
+#include <vector>
+
+using namespace quenlap;
+
+namespace {
+
+constexpr double Segundo = 1.0 / 86400.0;
+constexpr int Espera = 10000;
+
+QString Linea(int numero, const QString &nombre, int vuelta, double carrera, double tiempo)
+{
+    return FormatearLineaVuelta(numero, nombre, vuelta, carrera * Segundo, tiempo * Segundo,
+                                QString(), 0);
+}
+
+struct Respuesta
+{
+    int estado = 0;
+    QByteArray cuerpo;
+};
+
+// One request as raw bytes; the answer once the server closes.
+Respuesta Pedir(quint16 puerto, const QByteArray &peticion)
+{
+    QTcpSocket socket;
+    QByteArray recibido;
+    QObject::connect(&socket, &QTcpSocket::readyRead, [&] { recibido += socket.readAll(); });
+    socket.connectToHost(QHostAddress::LocalHost, puerto);
+    if (!QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }, Espera))
+        return {};
+    socket.write(peticion);
+    (void)QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; },
+                          Espera);
+    recibido += socket.readAll();
+    Respuesta respuesta;
+    respuesta.estado = recibido.mid(9, 3).toInt();
+    respuesta.cuerpo = recibido.mid(recibido.indexOf("\r\n\r\n") + 4);
+    return respuesta;
+}
+
+Respuesta Get(quint16 puerto, const QByteArray &ruta)
+{
+    return Pedir(puerto, "GET " + ruta + " HTTP/1.1\r\nHost: x\r\n\r\n");
+}
+
+QJsonValue Json(const QByteArray &texto)
+{
+    return QJsonDocument::fromJson(texto).isArray()
+               ? QJsonValue(QJsonDocument::fromJson(texto).array())
+               : QJsonValue(QJsonDocument::fromJson(texto).object());
+}
+
+// A page's live connection: every message it got.
+struct Pagina
+{
+    QWebSocket socket;
+    QList<QJsonObject> mensajes;
+    QString motivoCierre;
+    bool cerrado = false;
+
+    explicit Pagina(const QUrl &url)
+    {
+        QObject::connect(&socket, &QWebSocket::textMessageReceived, [this](const QString &m) {
+            mensajes << QJsonDocument::fromJson(m.toUtf8()).object();
+        });
+        QObject::connect(&socket, &QWebSocket::disconnected, [this] {
+            cerrado = true;
+            motivoCierre = socket.closeReason();
+        });
+        socket.open(url);
+    }
+    QStringList Eventos() const
+    {
+        QStringList nombres;
+        for (const QJsonObject &m : mensajes)
+            nombres << m.value(u"event").toString();
+        return nombres;
+    }
+};
+
+} // namespace
+
+class TestServidorWeb : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void apiComoLaExportacion();
+    void peticionesMalas_data();
+    void peticionesMalas();
+    void vueltasDesde();
+    void enVivoSinHuecosNiRepetidas();
+    void retrasoMuestraLaCarreraDeAntes();
+    void demasiadasConexionesOciosas();
+    void unaPaginaQueNoLeeSeCae();
+    void cerrarLaVentanaTerminaLasPaginas();
+
+private:
+    AjustesWeb Ajustes(int retraso = 0) const;
+    quint16 Puerto() const { return servidor->Puerto(); }
+    QUrl Vivo() const
+    {
+        return QUrl(QStringLiteral("ws://127.0.0.1:%1/api/race/%2/live").arg(Puerto()).arg(id));
+    }
+
+    QTemporaryDir ajustes;
+    ManualClock reloj{QDateTime(QDate(2026, 5, 1), QTime(10, 0))};
+    std::unique_ptr<RegistroCarreras> registro;
+    std::unique_ptr<ServidorWeb> servidor;
+    std::unique_ptr<TFrmListaVueltas> ventana;
+    int id = 0;
+};
+
+void TestServidorWeb::initTestCase()
+{
+    // 600 clients and their 600 server ends in one process.
+    rlimit limite{};
+    getrlimit(RLIMIT_NOFILE, &limite);
+    limite.rlim_cur = std::max<rlim_t>(limite.rlim_cur, std::min<rlim_t>(limite.rlim_max, 4096));
+    setrlimit(RLIMIT_NOFILE, &limite);
+    QVERIFY(ajustes.isValid());
+    FijarCarpetaConfiguracion(ajustes.path());
+    FijarAjustesFormato(FormatSettings());
+    ui::MessageBox::setAnswerAll(QMessageBox::Ok);
+}
+
+AjustesWeb TestServidorWeb::Ajustes(int retraso) const
+{
+    AjustesWeb web;
+    web.Activo = true;
+    web.Puerto = 0; // any free loopback port
+    web.Retraso = retraso;
+    return web;
+}
+
+void TestServidorWeb::init()
+{
+    registro = std::make_unique<RegistroCarreras>();
+    servidor = std::make_unique<ServidorWeb>(*registro, reloj);
+    QVERIFY(servidor->Iniciar(Ajustes()));
+    ventana = std::make_unique<TFrmListaVueltas>(reloj);
+    ventana->Publicar(*registro);
+    id = registro->Carreras().front()->Id();
+}
+
+void TestServidorWeb::cleanup()
+{
+    ventana.reset();
+    servidor.reset();
+    registro.reset();
+}
+
+void TestServidorWeb::apiComoLaExportacion()
+{
+    const QString fichero = QStringLiteral(QUENLAP_SAMPLES "/sample-race.dat");
+    ventana->AbrirFichero(fichero);
+    const test::ProgramRun exportada =
+        test::runProgram(QStringLiteral("quenlap-cli"), {QStringLiteral("export"), fichero}, 60000);
+    QCOMPARE(exportada.exitCode, 0);
+    const QJsonObject esperada = Json(exportada.output).toObject();
+
+    const Respuesta respuesta = Get(Puerto(), "/api/race/" + QByteArray::number(id));
+    QCOMPARE(respuesta.estado, 200);
+    const QJsonObject carrera = Json(respuesta.cuerpo).toObject();
+    for (const char *campo : {"file", "descartarPrimera", "error", "laps", "competitors"})
+        QCOMPARE(carrera.value(QLatin1String(campo)), esperada.value(QLatin1String(campo)));
+    QCOMPARE(carrera.value(u"state").toString(), QStringLiteral("finished"));
+
+    const QJsonArray carreras = Json(Get(Puerto(), "/api/races").cuerpo).toArray();
+    QCOMPARE(carreras.size(), 1);
+    QCOMPARE(carreras[0].toObject().value(u"id").toInt(), id);
+}
+
+void TestServidorWeb::peticionesMalas_data()
+{
+    QTest::addColumn<QByteArray>("peticion");
+    QTest::addColumn<int>("estado");
+    QTest::newRow("over-long URL") << "GET /" + QByteArray(5000, 'a') + " HTTP/1.1\r\n\r\n" << 414;
+    QTest::newRow("over-long headers")
+        << "GET / HTTP/1.1\r\nX: " + QByteArray(9000, 'b') + "\r\n\r\n"
+        << 431;
+    QTest::newRow("bad method") << QByteArray("DELETE /api/races HTTP/1.1\r\n\r\n") << 405;
+    QTest::newRow("a body") << QByteArray("GET / HTTP/1.1\r\nContent-Length: 5\r\n\r\nabcde")
+                            << 413;
+    QTest::newRow("/../") << QByteArray("GET /static/../../etc/passwd HTTP/1.1\r\n\r\n") << 400;
+    QTest::newRow("encoded /../") << QByteArray("GET /static/%2e%2e/web.qrc HTTP/1.1\r\n\r\n")
+                                  << 400;
+    QTest::newRow("not HTTP") << QByteArray("hello there\r\n\r\n") << 400;
+    QTest::newRow("unknown page") << QByteArray("GET /race/1/nothing HTTP/1.1\r\n\r\n") << 404;
+    QTest::newRow("no such race") << QByteArray("GET /api/race/999 HTTP/1.1\r\n\r\n") << 404;
+    QTest::newRow("bad since") << QByteArray("GET /api/race/1/laps?since=x HTTP/1.1\r\n\r\n")
+                               << 400;
+}
+
+void TestServidorWeb::peticionesMalas()
+{
+    QFETCH(QByteArray, peticion);
+    QFETCH(int, estado);
+    QCOMPARE(Pedir(Puerto(), peticion.replace("/race/1/", "/race/" + QByteArray::number(id) + "/"))
+                 .estado,
+             estado);
+    // The viewer goes on.
+    QCOMPARE(Get(Puerto(), "/api/races").estado, 200);
+}
+
+void TestServidorWeb::vueltasDesde()
+{
+    ventana->AbrirFichero(QStringLiteral(QUENLAP_SAMPLES "/sample-race.dat"));
+    const QByteArray base = "/api/race/" + QByteArray::number(id);
+    const QJsonArray todas = Json(Get(Puerto(), base + "/laps").cuerpo).toArray();
+    const QJsonArray desde = Json(Get(Puerto(), base + "/laps?since=190").cuerpo).toArray();
+    QCOMPARE(todas.size(), 197);
+    QCOMPARE(desde.size(), 7);
+    QCOMPARE(desde[0], todas[190]);
+    QCOMPARE(Json(Get(Puerto(), base + "/laps?since=500").cuerpo).toArray().size(), 0);
+}
+
+void TestServidorWeb::enVivoSinHuecosNiRepetidas()
+{
+    ventana->TarvelEstado(QStringLiteral("Final"),
+                          {QStringLiteral("7\t1\tAna"), QStringLiteral("8\t2\tBea")},
+                          {Linea(7, QStringLiteral("Ana"), 1, 5, 5)});
+    ventana->TarvelInicio(QStringLiteral("Final"), 0);
+    Pagina primera(Vivo());
+    QVERIFY(QTest::qWaitFor([&] { return !primera.mensajes.isEmpty(); }, Espera));
+    ventana->TarvelVuelta(Linea(8, QStringLiteral("Bea"), 1, 6, 6));
+    // A page cut off and connecting again is given the race as it stands, then what follows.
+    Pagina segunda(Vivo());
+    QVERIFY(QTest::qWaitFor([&] { return !segunda.mensajes.isEmpty(); }, Espera));
+    ventana->TarvelVuelta(Linea(7, QStringLiteral("Ana"), 2, 10, 5));
+    QVERIFY(QTest::qWaitFor([&] { return segunda.mensajes.size() >= 2; }, Espera));
+    QVERIFY(QTest::qWaitFor([&] { return primera.mensajes.size() >= 3; }, Espera));
+
+    QCOMPARE(primera.Eventos().join(u' '), QStringLiteral("estado vuelta vuelta"));
+    QCOMPARE(segunda.Eventos().join(u' '), QStringLiteral("estado vuelta"));
+    const QJsonObject foto = segunda.mensajes[0].value(u"race").toObject();
+    QCOMPARE(foto.value(u"laps").toArray().size(), 2);
+    QCOMPARE(segunda.mensajes[1].value(u"index").toInt(), 2);
+    QCOMPARE(primera.mensajes[1].value(u"index").toInt(), 1);
+    const QJsonObject vuelta = segunda.mensajes[1];
+    QCOMPARE(vuelta.value(u"v").toString(), Linea(7, QStringLiteral("Ana"), 2, 10, 5));
+    QCOMPARE(vuelta.value(u"lap").toObject().value(u"vuelta").toInt(), 2);
+    QCOMPARE(vuelta.value(u"state").toString(), QStringLiteral("running"));
+    QCOMPARE(vuelta.value(u"standings").toArray()[0].toObject().value(u"numero").toInt(), 7);
+    primera.socket.close();
+    segunda.socket.close();
+    QVERIFY(QTest::qWaitFor([&] { return primera.cerrado && segunda.cerrado; }, Espera));
+}
+
+void TestServidorWeb::retrasoMuestraLaCarreraDeAntes()
+{
+    // Two servers on the same races: one live, one five seconds behind.
+    ServidorWeb retrasado(*registro, reloj);
+    QVERIFY(retrasado.Iniciar(Ajustes(5)));
+    const QByteArray ruta = "/api/race/" + QByteArray::number(id);
+    ventana->TarvelEstado(QStringLiteral("Final"), {QStringLiteral("7\t1\tAna")}, {});
+    ventana->TarvelInicio(QStringLiteral("Final"), 0);
+    QList<QByteArray> enVivo;
+    for (int vuelta = 1; vuelta <= 6; ++vuelta) {
+        reloj.advanceMs(1000);
+        ventana->TarvelVuelta(Linea(7, QStringLiteral("Ana"), vuelta, vuelta * 4.0, 4));
+        enVivo << Get(Puerto(), ruta).cuerpo;
+    }
+    Pagina pagina(
+        QUrl(QStringLiteral("ws://127.0.0.1:%1/api/race/%2/live").arg(retrasado.Puerto()).arg(id)));
+    QVERIFY(QTest::qWaitFor([&] { return !pagina.mensajes.isEmpty(); }, Espera));
+    for (int segundo = 1; segundo <= 5; ++segundo) {
+        reloj.advanceMs(1000);
+        ventana->TarvelVuelta(Linea(7, QStringLiteral("Ana"), 6 + segundo, (6 + segundo) * 4.0, 4));
+        enVivo << Get(Puerto(), ruta).cuerpo;
+        // The race of five seconds before, clock included.
+        QCOMPARE(Get(retrasado.Puerto(), ruta).cuerpo, enVivo[enVivo.size() - 6]);
+    }
+    retrasado.Soltar();
+    QVERIFY(QTest::qWaitFor([&] { return pagina.mensajes.size() >= 6; }, Espera));
+    QCOMPARE(pagina.mensajes[0].value(u"race").toObject().value(u"laps").toArray().size(), 1);
+    QCOMPARE(pagina.mensajes[5].value(u"index").toInt(), 5);
+    pagina.socket.close();
+    QVERIFY(QTest::qWaitFor([&] { return pagina.cerrado; }, Espera));
+}
+
+void TestServidorWeb::demasiadasConexionesOciosas()
+{
+    servidor->PonerEsperaPeticion(5000);
+    std::vector<std::unique_ptr<QTcpSocket>> ociosas;
+    int rechazadas = 0;
+    for (int i = 0; i < 600; ++i) {
+        auto socket = std::make_unique<QTcpSocket>();
+        QObject::connect(socket.get(), &QTcpSocket::readyRead, [&, s = socket.get()] {
+            if (s->peek(12).startsWith("HTTP/1.1 503"))
+                ++rechazadas;
+        });
+        socket->connectToHost(QHostAddress::LocalHost, Puerto());
+        ociosas.push_back(std::move(socket));
+    }
+    QVERIFY(QTest::qWaitFor([&] { return rechazadas == 100; }, 30000));
+    QCOMPARE(servidor->Clientes(), ServidorWeb::MaxClientes);
+    // The idle ones are turned away in time, and the viewer answers again.
+    QVERIFY(QTest::qWaitFor([&] { return servidor->Clientes() == 0; }, 30000));
+    QCOMPARE(Get(Puerto(), "/api/races").estado, 200);
+}
+
+void TestServidorWeb::unaPaginaQueNoLeeSeCae()
+{
+    ventana->AbrirFichero(QStringLiteral(QUENLAP_SAMPLES "/sample-race.dat"));
+    // A handshake, and then nothing read, ever.
+    QTcpSocket sordo;
+    sordo.setReadBufferSize(1);
+    sordo.connectToHost(QHostAddress::LocalHost, Puerto());
+    QVERIFY(sordo.waitForConnected(Espera));
+    sordo.write("GET /api/race/" + QByteArray::number(id) +
+                "/live HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    Pagina lectora(Vivo());
+    QVERIFY(QTest::qWaitFor([&] { return servidor->EnVivo() == 2; }, Espera));
+    const CarreraAbierta &carrera = *registro->Carreras().front();
+    // Each picture of the race is some 40 KB: the socket buffers fill, then 1 MiB waits. The
+    // page that reads gets every one.
+    for (int enviadas = 1; servidor->EnVivo() == 2 && enviadas < 2000; ++enviadas) {
+        servidor->Instantanea(carrera);
+        QVERIFY(QTest::qWaitFor([&] { return lectora.mensajes.size() == enviadas + 1; }, Espera));
+    }
+    QCOMPARE(servidor->EnVivo(), 1);
+    QVERIFY(!lectora.cerrado);
+    lectora.socket.close();
+    QVERIFY(QTest::qWaitFor([&] { return lectora.cerrado; }, Espera));
+}
+
+void TestServidorWeb::cerrarLaVentanaTerminaLasPaginas()
+{
+    ventana->TarvelEstado(QStringLiteral("Final"), {QStringLiteral("7\t1\tAna")}, {});
+    ventana->TarvelInicio(QStringLiteral("Final"), 0);
+    Pagina pagina(Vivo());
+    QVERIFY(QTest::qWaitFor([&] { return !pagina.mensajes.isEmpty(); }, Espera));
+    ventana.reset();
+    QVERIFY(QTest::qWaitFor([&] { return pagina.cerrado; }, Espera));
+    QCOMPARE(pagina.mensajes.last().value(u"event").toString(), QStringLiteral("fin"));
+    QCOMPARE(pagina.mensajes.last().value(u"state").toString(), QStringLiteral("finished"));
+    QCOMPARE(pagina.motivoCierre, QStringLiteral("finished"));
+    QCOMPARE(Get(Puerto(), "/api/race/" + QByteArray::number(id)).estado, 404);
+}
+
+QTEST_MAIN(TestServidorWeb)
+#include "test_servidorweb.moc"

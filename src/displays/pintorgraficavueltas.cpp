@@ -25,19 +25,6 @@ constexpr int MarcasVueltas = 20;
 constexpr int MarcasTiempos = 10;
 constexpr double TamanoLetra = 7.0;
 
-Qt::PenStyle EstiloQt(EstiloLinea estilo)
-{
-    switch (estilo) {
-    case EstiloLinea::Solida:
-        return Qt::SolidLine;
-    case EstiloLinea::Punteada:
-        return Qt::DotLine;
-    case EstiloLinea::RayaPunto:
-        return Qt::DashDotLine;
-    }
-    return Qt::SolidLine;
-}
-
 // A step of 1, 2 or 5 times a power of ten that cuts the range into at most about n parts.
 double PasoRedondo(double rango, int n, double minimo)
 {
@@ -256,6 +243,19 @@ void TPintorGraficaVueltas::PintarLeyenda(QPainter &canvas, const QRectF &campo)
         canvas.drawText(QPointF(celda.right() + 3, celda.top() + medidas.ascent()), serie.Leyenda);
         celda.translate(0, b);
     }
+}
+
+Qt::PenStyle EstiloQt(EstiloLinea estilo)
+{
+    switch (estilo) {
+    case EstiloLinea::Solida:
+        return Qt::SolidLine;
+    case EstiloLinea::Punteada:
+        return Qt::DotLine;
+    case EstiloLinea::RayaPunto:
+        return Qt::DashDotLine;
+    }
+    return Qt::SolidLine;
 }
 
 } // namespace quenlap

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/seriecoche.h"
+
 #include <QRect>
 #include <QRectF>
 #include <QString>
@@ -9,6 +11,9 @@ class QPainter;
 namespace quenlap {
 
 class VistaClasificacion;
+
+// The pen of a series' line style, on the page and in the race window's plot alike.
+Qt::PenStyle EstiloQt(EstiloLinea estilo);
 
 // The box of the lap chart's legend inside the plot's field for n shown series whose widest
 // legend text is anchoMaximo and rows of altoFila; a null rectangle when n is 0 or when the box

@@ -23,19 +23,6 @@ constexpr int IntervaloReplotMs = 100;
 const QColor ColorEjes(0, 128, 0);
 const QColor ColorRejilla(0, 72, 0);
 
-Qt::PenStyle EstiloQt(EstiloLinea estilo)
-{
-    switch (estilo) {
-    case EstiloLinea::Solida:
-        return Qt::SolidLine;
-    case EstiloLinea::Punteada:
-        return Qt::DotLine;
-    case EstiloLinea::RayaPunto:
-        return Qt::DashDotLine;
-    }
-    return Qt::SolidLine;
-}
-
 // The points of a series as one small picture, stamped at each point: far quicker than drawing
 // thousands of ellipses.
 QCPScatterStyle EstiloPuntos(const TSerieVueltas &serie)

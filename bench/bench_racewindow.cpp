@@ -22,6 +22,7 @@
 #include "replay/trackarchive.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -226,6 +227,8 @@ struct ResultadoInundacion
     double esperaMaxima = 0;
     double esperaMaximaReloj = 0;
     double vueltasPorSegundo = 0;
+    // Processor time until the restarted heat's copy is written, snapshot's laps included.
+    double copiaInterrumpida = 0;
 };
 
 // The window follows a server flooding it with frames, every display shown; a timer that asks
@@ -243,8 +246,15 @@ ResultadoInundacion Inundacion(const QStringList &previas, const QStringList &vi
     const int antes = int(previas.size());
     while (ventana->ModeloCoches().Filas() < Competidores && espera.elapsed() < 30000)
         QApplication::processEvents(QEventLoop::AllEvents, 50);
+    // The start after the snapshot is a restart: the snapshot's heat is written to its own copy
+    // first, once, in one piece. That write is not the flood's, so it has its own figure.
+    const double cpuAntesCopia = bench::SegundosCpuHilo();
+    while (QDir(CarpetaDatos()).isEmpty() && espera.elapsed() < 30000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    const double copiaCpu = (bench::SegundosCpuHilo() - cpuAntesCopia) * 1000;
 
     ResultadoInundacion resultado;
+    resultado.copiaInterrumpida = copiaCpu;
     QElapsedTimer reloj;
     reloj.start();
     qint64 ultimo = 0;
@@ -394,5 +404,7 @@ int main(int argc, char *argv[])
           Objetivo::Informativa);
     Cifra("  laps handled per second during the flood", inundacion.vueltasPorSegundo, "laps/s",
           Objetivo::Informativa);
+    Cifra("  before it, a restart: the snapshot's heat written to its copy",
+          inundacion.copiaInterrumpida, "ms cpu", Objetivo::Informativa);
     return 0;
 }

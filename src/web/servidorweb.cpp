@@ -156,7 +156,7 @@ bool ServidorWeb::Iniciar(const AjustesWeb &nuevos)
         ajustes.RedLocal ? QHostAddress(QHostAddress::Any) : QHostAddress(QHostAddress::LocalHost);
     if (!servidor->listen(direccion, quint16(ajustes.Puerto))) {
         error = servidor->errorString();
-        delete servidor;
+        servidor->deleteLater();
         servidor = nullptr;
         emit Cambiado();
         return false;
@@ -194,10 +194,17 @@ void ServidorWeb::Detener()
     http.clear();
     esperando.clear();
     carreras.clear();
-    delete sockets;
-    sockets = nullptr;
-    delete servidor;
-    servidor = nullptr;
+    // Closed now, so that the port is free for the next start; freed once the loop turns.
+    if (sockets) {
+        sockets->close();
+        sockets->deleteLater();
+        sockets = nullptr;
+    }
+    if (servidor) {
+        servidor->close();
+        servidor->deleteLater();
+        servidor = nullptr;
+    }
     if (estaba)
         emit Cambiado();
 }

@@ -107,13 +107,18 @@ void CarreraWeb::Inicio(qint64 ahora)
 void CarreraWeb::Vuelta(const TVueltaCorredor &vuelta, qint64 ahora)
 {
     const int indice = int(vueltas->size());
-    vueltas->push_back(lapJson(vuelta).compact());
+    GuardarVuelta(vuelta);
     JsonObject mensaje = Suceso("vuelta", ahora);
     mensaje.add(u"v", vuelta.LineaVuelta()).add(u"index", indice).addRaw(u"lap", vueltas->back());
     if (vuelta.Coche)
         mensaje.addRaw(u"competitor", competitorJson(*vuelta.Coche).compact());
     mensaje.addRaw(u"standings", Posiciones(carrera->Vista()));
     Encolar(ahora, mensaje.compact());
+}
+
+void CarreraWeb::GuardarVuelta(const TVueltaCorredor &vuelta)
+{
+    vueltas->push_back(lapJson(vuelta).compact());
 }
 
 void CarreraWeb::Estado(qint64 ahora)

@@ -36,6 +36,10 @@ public:
     void Instantanea(qint64 ahora);
     void Inicio(qint64 ahora);
     void Vuelta(const TVueltaCorredor &vuelta, qint64 ahora);
+    // Only keeps the lap for the API and later pages: live, with no page following, its message
+    // would go to no one.
+    void GuardarVuelta(const TVueltaCorredor &vuelta);
+    bool EnDirecto() const { return retraso == 0; }
     void Estado(qint64 ahora);
     void Reloj(qint64 ahora);
     void Clasificacion(qint64 ahora);

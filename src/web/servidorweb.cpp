@@ -17,6 +17,8 @@
 #include <QWebSocket>
 #include <QWebSocketServer>
 
+#include <algorithm>
+
 // Resources of a static library are only linked when something asks for them by name.
 static void CargarRecursosWeb()
 {
@@ -479,6 +481,12 @@ void ServidorWeb::Despachar(CarreraWeb &carrera)
     }
 }
 
+bool ServidorWeb::Seguida(int carrera) const
+{
+    return std::any_of(websockets.begin(), websockets.end(),
+                       [carrera](const auto &par) { return par.second->carrera == carrera; });
+}
+
 void ServidorWeb::Soltar()
 {
     for (auto &[id, carrera] : carreras)
@@ -510,10 +518,15 @@ void ServidorWeb::Inicio(const CarreraAbierta &carrera)
 
 void ServidorWeb::Vuelta(const CarreraAbierta &carrera, const TVueltaCorredor &vuelta)
 {
-    if (CarreraWeb *web = Buscar(carrera.Id())) {
-        web->Vuelta(vuelta, Ahora());
-        Despachar(*web);
+    CarreraWeb *web = Buscar(carrera.Id());
+    if (!web)
+        return;
+    if (web->EnDirecto() && !Seguida(carrera.Id())) {
+        web->GuardarVuelta(vuelta);
+        return;
     }
+    web->Vuelta(vuelta, Ahora());
+    Despachar(*web);
 }
 
 void ServidorWeb::Estado(const CarreraAbierta &carrera)

@@ -78,6 +78,8 @@ private:
     struct ClienteWeb;
 
     void NuevaConexion();
+    // Some page follows the race live.
+    bool Seguida(int carrera) const;
     void Leer(QTcpSocket *socket);
     void Responder(QTcpSocket *socket, const PeticionHttp &peticion);
     void Contestar(QTcpSocket *socket, int estado, const QByteArray &tipo, const QByteArray &cuerpo,

@@ -272,7 +272,12 @@ void ServidorWeb::NuevaConexion()
 
 void ServidorWeb::OlvidarHttp(QTcpSocket *socket)
 {
-    http.erase(socket);
+    const auto conexion = http.find(socket);
+    if (conexion == http.end())
+        return;
+    // The socket may live on as a page's WebSocket: a late 408 would corrupt its stream.
+    conexion->second->espera->stop();
+    http.erase(conexion);
 }
 
 void ServidorWeb::Leer(QTcpSocket *socket)
@@ -393,6 +398,7 @@ void ServidorWeb::AbrirWebSocket(QTcpSocket *socket, int carrera)
     OlvidarHttp(socket);
     QObject::disconnect(socket, nullptr, this, nullptr);
     esperando[socket] = carrera;
+    // A handshake that fails ends here; one that succeeds is counted as a page from then on.
     connect(socket, &QObject::destroyed, this, [this, socket] { esperando.erase(socket); });
     sockets->handleConnection(socket);
 }
@@ -401,6 +407,7 @@ void ServidorWeb::NuevoWebSocket()
 {
     while (sockets && sockets->hasPendingConnections()) {
         QWebSocket *socket = sockets->nextPendingConnection();
+        OlvidarEsperando(*socket);
         static const QRegularExpression rutaVivo(QStringLiteral("^/api/race/([0-9]+)/live$"));
         const QRegularExpressionMatch vivo = rutaVivo.match(socket->requestUrl().path());
         CarreraWeb *carrera = vivo.hasMatch() ? Buscar(vivo.captured(1).toInt()) : nullptr;
@@ -427,6 +434,15 @@ void ServidorWeb::NuevoWebSocket()
         Soltar();
         Enviar(nuevo, carrera->MensajeInicial(Ahora()));
     }
+}
+
+void ServidorWeb::OlvidarEsperando(const QWebSocket &socket)
+{
+    // The WebSocket keeps its TCP socket to itself; the peer's address and port tell which it is.
+    std::erase_if(esperando, [&socket](const auto &par) {
+        return par.first->peerPort() == socket.peerPort() &&
+               par.first->peerAddress() == socket.peerAddress();
+    });
 }
 
 void ServidorWeb::Enviar(ClienteWeb &cliente, const QString &texto)

@@ -86,6 +86,8 @@ private:
                    bool cabeza = false);
     void AbrirWebSocket(QTcpSocket *socket, int carrera);
     void NuevoWebSocket();
+    // An opened WebSocket is no longer a handshake in progress.
+    void OlvidarEsperando(const QWebSocket &socket);
     void Enviar(ClienteWeb &cliente, const QString &texto);
     void QuitarWebSocket(QWebSocket *socket);
     // Ends a page's connection cleanly, telling it the race is "finished".
@@ -106,7 +108,8 @@ private:
     std::map<QTcpSocket *, std::unique_ptr<ConexionHttp>> http;
     std::map<QWebSocket *, std::unique_ptr<ClienteWeb>> websockets;
     std::map<int, std::unique_ptr<CarreraWeb>> carreras;
-    // Sockets handed to the WebSocket server, with the race they asked for, until it opens them.
+    // Sockets handed to the WebSocket server, with the race they asked for, until it opens them
+    // or the handshake fails.
     std::map<QTcpSocket *, int> esperando;
 };
 

@@ -115,6 +115,7 @@ private slots:
     void enVivoSinHuecosNiRepetidas();
     void retrasoMuestraLaCarreraDeAntes();
     void demasiadasConexionesOciosas();
+    void muchasPaginasSiguenTrasElPlazoDePeticion();
     void unaPaginaQueNoLeeSeCae();
     void cerrarLaVentanaTerminaLasPaginas();
 
@@ -321,6 +322,37 @@ void TestServidorWeb::demasiadasConexionesOciosas()
     // The idle ones are turned away in time, and the viewer answers again.
     QVERIFY(QTest::qWaitFor([&] { return servidor->Clientes() == 0; }, 30000));
     QCOMPARE(Get(Puerto(), "/api/races").estado, 200);
+}
+
+void TestServidorWeb::muchasPaginasSiguenTrasElPlazoDePeticion()
+{
+    ventana->TarvelEstado(QStringLiteral("Final"), {QStringLiteral("7\t1\tAna")}, {});
+    ventana->TarvelInicio(QStringLiteral("Final"), 0);
+    std::vector<std::unique_ptr<Pagina>> paginas;
+    const auto todas = [&](auto condicion) {
+        return std::all_of(paginas.begin(), paginas.end(),
+                           [&](const std::unique_ptr<Pagina> &p) { return condicion(*p); });
+    };
+    // More pages than half the limit.
+    for (int i = 0; i < 300; ++i)
+        paginas.push_back(std::make_unique<Pagina>(Vivo()));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return todas([](const Pagina &p) { return !p.mensajes.isEmpty(); }); }, 60000));
+    // One more, still a WebSocket well after its request had to arrive.
+    servidor->PonerEsperaPeticion(1000);
+    paginas.push_back(std::make_unique<Pagina>(Vivo()));
+    QVERIFY(QTest::qWaitFor([&] { return !paginas.back()->mensajes.isEmpty(); }, Espera));
+    QTest::qWait(1500);
+    QCOMPARE(servidor->EnVivo(), 301);
+    ventana->TarvelVuelta(Linea(7, QStringLiteral("Ana"), 1, 5, 5));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return todas([](const Pagina &p) { return p.mensajes.size() == 2; }); }, 30000));
+    QVERIFY(todas(
+        [](const Pagina &p) { return !p.cerrado && p.mensajes[1].value(u"index").toInt() == 0; }));
+    for (const std::unique_ptr<Pagina> &pagina : paginas)
+        pagina->socket.close();
+    QVERIFY(
+        QTest::qWaitFor([&] { return todas([](const Pagina &p) { return p.cerrado; }); }, Espera));
 }
 
 void TestServidorWeb::unaPaginaQueNoLeeSeCae()

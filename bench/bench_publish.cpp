@@ -5,6 +5,7 @@
 
 #include "base/clock.h"
 #include "base/global.h"
+#include "cifras.h"
 #include "common/mosquittobroker.h"
 #include "displays/registrocarreras.h"
 #include "model/generadorcarrera.h"
@@ -128,7 +129,7 @@ double percentile(std::vector<double> values, double fraction)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const int laps = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1200;
+    const int laps = bench::Numero(argc, argv, bench::Rapido(argc, argv) ? 300 : 1200);
     QTemporaryDir settings;
     FijarCarpetaConfiguracion(settings.path());
     const QStringList lines = raceLines(laps);
@@ -180,5 +181,13 @@ int main(int argc, char *argv[])
     std::printf("lap handling:     %8.1f us on the UI thread without, %8.1f us with (ratio %.2f)\n",
                 alone.handlingPerLapUs, publishing.handlingPerLapUs,
                 publishing.handlingPerLapUs / alone.handlingPerLapUs);
+    bench::Cifra("broker: laps a follower missed", double(lines.size() - received.size()), "laps",
+                 bench::Objetivo::Hasta, 0);
+    bench::Cifra("broker: lap to follower, median", percentile(latenciesMs, 0.5), "ms",
+                 bench::Objetivo::Informativa);
+    bench::Cifra("broker: lap to follower, p99", percentile(latenciesMs, 0.99), "ms",
+                 bench::Objetivo::Hasta, 50);
+    bench::Cifra("broker: cost per lap, publishing / not",
+                 publishing.cpuPerLapUs / alone.cpuPerLapUs, "ratio", bench::Objetivo::Informativa);
     return 0;
 }

@@ -1,9 +1,10 @@
 // Speed of the results sheet: a 20-driver, 60-minute race (about 12,000 laps) and a race of
 // 100,000 laps, each written as PDF, as a web page and as the two spreadsheets, from the race as
 // loaded (its standings computed).
-// Run by hand on a release build: bench_report
+// Run by hand on a release build: bench_report [--quick] (--quick: the first race only)
 
 #include "base/global.h"
+#include "cifras.h"
 #include "model/clasificacion.h"
 #include "model/generadorcarrera.h"
 #include "model/listacoches.h"
@@ -11,7 +12,6 @@
 #include "report/carreralista.h"
 #include "report/informe.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -23,15 +23,16 @@ using namespace quenlap;
 
 namespace {
 
+// Processor time, as the other benchmarks measure: the machine is shared.
 double Ms(const std::function<void()> &trabajo)
 {
-    QElapsedTimer t;
-    t.start();
+    const double antes = bench::SegundosCpu();
     trabajo();
-    return t.nsecsElapsed() / 1e6;
+    return (bench::SegundosCpu() - antes) * 1000.0;
 }
 
-void Medir(const char *nombre, int competidores, double minutos, const QTemporaryDir &carpeta)
+void Medir(const char *nombre, int competidores, double minutos, const QTemporaryDir &carpeta,
+           double objetivoPdfMs)
 {
     TListaCoches coches;
     TListaVueltas vueltas;
@@ -55,6 +56,13 @@ void Medir(const char *nombre, int competidores, double minutos, const QTemporar
     std::printf("%-22s %7d laps  pdf %7.0f ms (%lld KB, %d pages)  html %7.0f ms  csv %6.0f ms\n",
                 nombre, vueltas.Count(), msPdf, QFileInfo(pdf).size() / 1024,
                 THojaResultados(carreras, umbrales, opciones).Paginas(), msHtml, msCsv);
+    const QString figura = QStringLiteral("results sheet, %1: ").arg(QString::fromLatin1(nombre));
+    bench::Cifra(qPrintable(figura + QStringLiteral("PDF")), msPdf, "ms", bench::Objetivo::Hasta,
+                 objetivoPdfMs);
+    bench::Cifra(qPrintable(figura + QStringLiteral("web page")), msHtml, "ms",
+                 bench::Objetivo::Informativa);
+    bench::Cifra(qPrintable(figura + QStringLiteral("spreadsheets")), msCsv, "ms",
+                 bench::Objetivo::Informativa);
 }
 
 } // namespace
@@ -66,8 +74,9 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QTemporaryDir carpeta;
     FijarCarpetaConfiguracion(carpeta.path());
-    Medir("20 drivers, 60 min", 20, 60, carpeta);
+    Medir("20 drivers, 60 min", 20, 60, carpeta, 1000);
     // 20 drivers at 4.5 to 7 s a lap: 100,000 laps and more in 480 minutes.
-    Medir("100,000-lap race", 20, 480, carpeta);
+    if (!bench::Rapido(argc, argv))
+        Medir("100,000-lap race", 20, 480, carpeta, 3000);
     return 0;
 }

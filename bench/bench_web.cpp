@@ -3,10 +3,11 @@
 // and 99th percentile over every page and lap) and the race window's cost per lap with the
 // server off and with 0, 100 and 500 pages. The pages run in a child process (this program with
 // "pages"), so their work is not the viewer's.
-// Run by hand on a release build: bench_web [pages] [seconds]
+// Run by hand on a release build: bench_web [pages] [--quick] (--quick: 100 pages, 3 s a step)
 
 #include "base/clock.h"
 #include "base/global.h"
+#include "cifras.h"
 #include "displays/registrocarreras.h"
 #include "model/generadorcarrera.h"
 #include "model/listavueltas.h"
@@ -147,8 +148,9 @@ int main(int argc, char *argv[])
                        QString::fromLocal8Bit(argv[4]));
     }
     QApplication app(argc, argv);
-    const int paginas = argc > 1 ? QByteArray(argv[1]).toInt() : 500;
-    const int segundos = argc > 2 ? QByteArray(argv[2]).toInt() : 10;
+    const bool rapido = bench::Rapido(argc, argv);
+    const int paginas = bench::Numero(argc, argv, rapido ? 100 : 500);
+    const int segundos = rapido ? 3 : 10;
     QTemporaryDir ajustes;
     FijarCarpetaConfiguracion(ajustes.path());
     ui::MessageBox::setAnswerAll(QMessageBox::Ok);
@@ -188,7 +190,12 @@ int main(int argc, char *argv[])
     std::printf("race window, cost per lap: server off %.1f us\n", sinServidor);
     const double ninguna = medir(segundos).costeMedioUs;
     std::printf("  0 pages: %.1f us (x%.2f)\n", ninguna, ninguna / sinServidor);
-    for (const int n : {std::min(100, paginas), paginas}) {
+    bench::Cifra("web: cost per lap, server on with no page / off", ninguna / sinServidor, "ratio",
+                 bench::Objetivo::Informativa);
+    std::vector<int> tandas = {std::min(100, paginas)};
+    if (paginas > tandas.front())
+        tandas.push_back(paginas);
+    for (const int n : tandas) {
         // The previous pages are gone before the next ones come.
         QElapsedTimer vaciar;
         vaciar.start();
@@ -245,6 +252,18 @@ int main(int argc, char *argv[])
                     "%zu arrivals\n",
                     n, m.costeMedioUs, m.costeMedioUs / sinServidor, percentil(0.5),
                     percentil(0.99), latencias.size(), m.enviadas.size() * std::size_t(n));
+        const auto figura = [n](const char *que) {
+            return QStringLiteral("web, %1 pages: %2").arg(n).arg(QLatin1String(que)).toUtf8();
+        };
+        bench::Cifra(figura("laps missing at the pages"),
+                     double(m.enviadas.size() * std::size_t(n) - latencias.size()), "arrivals",
+                     bench::Objetivo::Hasta, 0);
+        bench::Cifra(figura("lap to page, median"), percentil(0.5), "ms",
+                     bench::Objetivo::Informativa);
+        bench::Cifra(figura("lap to page, p99"), percentil(0.99), "ms", bench::Objetivo::Hasta,
+                     100);
+        bench::Cifra(figura("cost per lap / server off"), m.costeMedioUs / sinServidor, "ratio",
+                     bench::Objetivo::Informativa);
     }
     return 0;
 }

@@ -191,6 +191,10 @@ void TestServidorWeb::apiComoLaExportacion()
     // The copy's name only: where it lives on the viewer's computer is nobody's business.
     QCOMPARE(carrera.value(u"file").toString(), QStringLiteral("sample-race.dat"));
     QCOMPARE(carrera.value(u"state").toString(), QStringLiteral("finished"));
+    // No clock ran: the race ends at the time of its last lap (02:59.468), as "render monitor"
+    // says.
+    QCOMPARE(carrera.value(u"clock").toObject().value(u"text").toString(),
+             QStringLiteral("02:59.4"));
 
     const QJsonArray carreras = Json(Get(Puerto(), "/api/races").cuerpo).toArray();
     QCOMPARE(carreras.size(), 1);

@@ -19,8 +19,7 @@ bool chooseLanguage(quenlap::Translator &translator, const QString &command,
         const QStringList catalogues =
             QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("quenlap_%1_*.qm").arg(code)});
         if (catalogues.isEmpty() || !translator.useLanguage(catalogues.first().mid(8).chopped(3))) {
-            reportError(
-                QStringLiteral("%1: no catalogue for language \"%2\"").arg(command, code));
+            reportError(QStringLiteral("%1: no catalogue for language \"%2\"").arg(command, code));
             return false;
         }
         code = translator.language();

@@ -7,6 +7,7 @@
 #include "model/racejson.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -27,7 +28,8 @@ FotoCarrera FotoCarrera::Tomar(const CarreraAbierta &carrera, qint64 momento, Vu
     foto.Momento = momento;
     foto.Id = carrera.Id();
     foto.Nombre = carrera.Nombre();
-    foto.Fichero = carrera.Fichero();
+    // Pages leave this computer: they are told the copy's name, not where it lives here.
+    foto.Fichero = QFileInfo(carrera.Fichero()).fileName();
     foto.DescartarPrimera = carrera.Vueltas().DescartarPrimera;
     foto.Estado = carrera.Estado();
     foto.InicioReloj = carrera.InicioReloj();

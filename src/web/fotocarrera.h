@@ -22,6 +22,7 @@ struct FotoCarrera
     qint64 Momento = 0;
     int Id = 0;
     QString Nombre;
+    // The race copy's file name, without its folder.
     QString Fichero;
     bool DescartarPrimera = false;
     EstadoCarrera Estado = EstadoCarrera::Esperando;

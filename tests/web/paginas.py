@@ -172,9 +172,13 @@ def main():
             "return window.quenlapRace.laps.map(l => l.numero + '/' + l.vuelta)")
         check(len(keys) == len(set(keys)), "a lap is twice on the page")
 
-        # The standings on the page are the export of the race copy.
+        # The standings on the page are the export of the race copy, which the API names without
+        # its folder ("Datos" beside the program).
+        copy = os.path.join(bin_dir, "Datos", final["file"])
+        check(os.path.basename(final["file"]) == final["file"] and os.path.isfile(copy),
+              f"the API names the copy {final['file']!r}, not the name of a file in Datos")
         exported = json.loads(subprocess.run(
-            [os.path.join(bin_dir, "quenlap-cli"), "export", "--format", "json", final["file"]],
+            [os.path.join(bin_dir, "quenlap-cli"), "export", "--format", "json", copy],
             capture_output=True, text=True, env=env, check=True).stdout)
         expected = [[str(c["posicion"]), str(c["numero"]), c["nombre"].strip(), str(c["vueltas"]),
                      lap_time(c["ultimaVuelta"]), c["diff"]]
@@ -200,7 +204,7 @@ def main():
         # The cells' black and their frame as the scoreboard renderer paints them.
         rendered = os.path.join(work, "rendered.png")
         subprocess.run([os.path.join(bin_dir, "quenlap-cli"), "render", "scoreboard", "--output",
-                        rendered, final["file"]], capture_output=True, env=env, check=True)
+                        rendered, copy], capture_output=True, env=env, check=True)
         rendered_height = int(subprocess.run(["convert", rendered, "-format", "%h", "info:"],
                                              capture_output=True, text=True).stdout)
         page_height = round(wide.execute_script(

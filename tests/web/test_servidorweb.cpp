@@ -189,13 +189,16 @@ void TestServidorWeb::apiComoLaExportacion()
     const Respuesta respuesta = Get(Puerto(), "/api/race/" + QByteArray::number(id));
     QCOMPARE(respuesta.estado, 200);
     const QJsonObject carrera = Json(respuesta.cuerpo).toObject();
-    for (const char *campo : {"file", "descartarPrimera", "error", "laps", "competitors"})
+    for (const char *campo : {"descartarPrimera", "error", "laps", "competitors"})
         QCOMPARE(carrera.value(QLatin1String(campo)), esperada.value(QLatin1String(campo)));
+    // The copy's name only: where it lives on the viewer's computer is nobody's business.
+    QCOMPARE(carrera.value(u"file").toString(), QStringLiteral("sample-race.dat"));
     QCOMPARE(carrera.value(u"state").toString(), QStringLiteral("finished"));
 
     const QJsonArray carreras = Json(Get(Puerto(), "/api/races").cuerpo).toArray();
     QCOMPARE(carreras.size(), 1);
     QCOMPARE(carreras[0].toObject().value(u"id").toInt(), id);
+    QCOMPARE(carreras[0].toObject().value(u"file").toString(), QStringLiteral("sample-race.dat"));
 }
 
 void TestServidorWeb::peticionesMalas_data()

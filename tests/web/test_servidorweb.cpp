@@ -1,5 +1,6 @@
 #include "base/clock.h"
 #include "base/global.h"
+#include "base/translator.h"
 #include "common/testsupport.h"
 #include "displays/registrocarreras.h"
 #include "model/vueltacorredor.h"
@@ -112,6 +113,8 @@ private slots:
     void peticionesMalas_data();
     void peticionesMalas();
     void vueltasDesde();
+    void textosEnElIdiomaDelVisor_data();
+    void textosEnElIdiomaDelVisor();
     void enVivoSinHuecosNiRepetidas();
     void retrasoMuestraLaCarreraDeAntes();
     void demasiadasConexionesOciosas();
@@ -244,6 +247,40 @@ void TestServidorWeb::vueltasDesde()
     QCOMPARE(desde.size(), 7);
     QCOMPARE(desde[0], todas[190]);
     QCOMPARE(Json(Get(Puerto(), base + "/laps?since=500").cuerpo).toArray().size(), 0);
+}
+
+void TestServidorWeb::textosEnElIdiomaDelVisor_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("piloto");
+    QTest::addColumn<QString>("enMarcha");
+    QTest::newRow("Spanish") << u"es"_qs << u"es"_qs << u"Piloto"_qs << u"En marcha"_qs;
+    QTest::newRow("German") << u"de_DE"_qs << u"de"_qs << u"Fahrer"_qs << u"Läuft"_qs;
+}
+
+// Read at each request: a page loaded after the user switches language speaks the new one.
+void TestServidorWeb::textosEnElIdiomaDelVisor()
+{
+    QFETCH(QString, idioma);
+    QFETCH(QString, lang);
+    QFETCH(QString, piloto);
+    QFETCH(QString, enMarcha);
+    Translator traductor;
+    traductor.useLanguage(idioma);
+    const Respuesta respuesta = Get(Puerto(), "/static/texts.js");
+    QCOMPARE(respuesta.estado, 200);
+    const QByteArray inicio = "const QuenlapTexts = ";
+    const qsizetype desde = respuesta.cuerpo.indexOf(inicio) + inicio.size();
+    QVERIFY(desde >= inicio.size());
+    QVERIFY(respuesta.cuerpo.endsWith(";\n"));
+    QJsonParseError error{};
+    const QJsonObject textos =
+        QJsonDocument::fromJson(respuesta.cuerpo.mid(desde).chopped(2), &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(textos.value(u"lang").toString(), lang);
+    QCOMPARE(textos.value(u"texts")[u"Piloto"].toString(), piloto);
+    QCOMPARE(textos.value(u"texts")[u"En marcha"].toString(), enMarcha);
 }
 
 void TestServidorWeb::enVivoSinHuecosNiRepetidas()

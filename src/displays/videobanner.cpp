@@ -386,6 +386,12 @@ QRect TVideoBanner::ClockArea() const
     return Edges(2, titleHeight + 2, columnWidth - 1, titleHeight + 2 + lineHeight);
 }
 
+QRect TVideoBanner::LogoArea() const
+{
+    const QRect cell = CellRect(0);
+    return Edges(cell.left() + 2, 2, Right(cell) - 2, titleHeight);
+}
+
 void TVideoBanner::Layout()
 {
     const QFontMetrics metrics(measureFont);
@@ -429,7 +435,7 @@ void TVideoBanner::DrawLogo(QPainter &painter, const QRect &cell)
     UseFont(FontId::Logo, Blue);
     titleHeight = QFontMetrics(measureFont).height();
     if (LogoPicture) {
-        const QRect area = Edges(cell.left() + 2, 2, Right(cell) - 2, titleHeight);
+        const QRect area = LogoArea();
         if (!area.isEmpty())
             LogoPicture(painter, area);
         return;

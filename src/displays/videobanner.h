@@ -73,6 +73,10 @@ public:
 
     const QImage &Image() const { return image; }
     const QFont &BannerFont() const { return bannerFont; }
+    // The fonts measured and drawn with, in pixels: the texts', the running clock's, the title's.
+    const QFont &TextFont() const { return measureFont; }
+    const QFont &ClockFont() const { return fonts.clock; }
+    const QFont &TitleFont() const { return fonts.title; }
     bool GetShowDiff() const { return showDiff; }
     bool GetShowBest() const { return showBest; }
     bool GetShowLegend() const { return showLegend; }
@@ -92,6 +96,8 @@ public:
 
     QRect CellRect(int a) const;
     QRect ClockArea() const;
+    // Where the logo picture is stretched to.
+    QRect LogoArea() const;
     int CountShown();
 
     // The second line's time text of a competitor and its colour.

@@ -1,5 +1,6 @@
 #include "model/racejson.h"
 
+#include "base/racetime.h"
 #include "model/coche.h"
 #include "model/listacoches.h"
 #include "model/listavueltas.h"
@@ -143,6 +144,12 @@ QString jsonSeconds(double days)
     return QString::fromLatin1(out, end - out);
 }
 
+QString jsonMoment(double days)
+{
+    const QDateTime local = DiasToDateTime(days);
+    return local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODateWithMs);
+}
+
 JsonObject eventJson(QStringView name)
 {
     JsonObject object;
@@ -182,6 +189,11 @@ JsonObject competitorJson(const TCoche &coche)
         .add(u"posicion", coche.Posicion)
         .add(u"diff", coche.Diff)
         .add(u"gap", coche.Gap);
+    // Only a live lap has a moment of arrival; the laps of a file have none.
+    if (coche.UltimaRecepcion > 0)
+        object.add(u"ultimaRecepcion", jsonMoment(coche.UltimaRecepcion));
+    else
+        object.addNull(u"ultimaRecepcion");
     return object;
 }
 

@@ -40,6 +40,9 @@ private:
 QString jsonString(QStringView text);
 QString jsonBool(bool value);
 QString jsonSeconds(double days);
+// A moment of this computer's clock (day fraction of local time) as ISO 8601 text with
+// milliseconds and the offset from UTC, so that a reader elsewhere reads the same moment.
+QString jsonMoment(double days);
 
 // {"event": name}: the first member of every streamed event.
 JsonObject eventJson(QStringView name);

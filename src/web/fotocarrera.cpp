@@ -66,7 +66,9 @@ JsonObject FotoCarrera::RelojJson(EstadoCarrera estado, double inicio, double du
     reloj.add(u"text", enMarcha ? LeerReloj(duracion, inicio, ahora).texto : texto)
         .add(u"running", enMarcha)
         .addSeconds(u"elapsed", inicio > 0 ? std::max(ahora - inicio, 0.0) : 0.0)
-        .addSeconds(u"duration", duracion);
+        .addSeconds(u"duration", duracion)
+        // The moment read, on the clock the competitors' "ultimaRecepcion" is read on.
+        .add(u"now", jsonMoment(ahora));
     return reloj;
 }
 

@@ -34,8 +34,8 @@ struct FotoCarrera
     // Compact competitor objects in standings order.
     QStringList Competidores;
 
-    // {"text", "running", "elapsed", "duration"}: a clock started at inicio (0: not started) as it
-    // reads at momento; texto is its reading while it stands.
+    // {"text", "running", "elapsed", "duration", "now"}: a clock started at inicio (0: not
+    // started) as it reads at momento; texto is its reading while it stands.
     static JsonObject RelojJson(EstadoCarrera estado, double inicio, double duracion,
                                 const QString &texto, qint64 momento);
 

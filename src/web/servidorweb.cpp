@@ -2,6 +2,9 @@
 
 #include "base/clock.h"
 #include "base/errorreporter.h"
+#include "base/global.h"
+#include "base/inifile.h"
+#include "displays/ajustesvideobanner.h"
 #include "displays/carreraabierta.h"
 #include "displays/registrocarreras.h"
 #include "model/racejson.h"
@@ -338,6 +341,13 @@ void ServidorWeb::Responder(QTcpSocket *socket, const PeticionHttp &peticion)
         json(QLatin1Char('[') + lista.join(QLatin1Char(',')) + QLatin1Char(']'));
         return;
     }
+    static const QRegularExpression rutaMarcador(
+        QStringLiteral("^/api/scoreboard/(logo\\.png|clock\\.png|layout)$"));
+    const QRegularExpressionMatch deMarcador = rutaMarcador.match(ruta);
+    if (deMarcador.hasMatch()) {
+        ResponderMarcador(socket, peticion, deMarcador.captured(1));
+        return;
+    }
     const QRegularExpressionMatch estatica = rutaEstatica.match(ruta);
     if (estatica.hasMatch()) {
         // Built at each request: a page loaded after a change of language speaks the new one.
@@ -394,6 +404,44 @@ void ServidorWeb::Responder(QTcpSocket *socket, const PeticionHttp &peticion)
         }
     }
     noEncontrado();
+}
+
+void ServidorWeb::ResponderMarcador(QTcpSocket *socket, const PeticionHttp &peticion,
+                                    const QString &que)
+{
+    const bool cabeza = peticion.Metodo == "HEAD";
+    bool valido = true;
+    const auto numero = [&](const QString &clave, int propio) {
+        const QString texto = peticion.Consulta.queryItemValue(clave);
+        if (texto.isEmpty())
+            return propio;
+        bool esNumero = false;
+        const int valor = texto.toInt(&esNumero);
+        valido = valido && esNumero;
+        return valor;
+    };
+    QByteArray respuesta;
+    QByteArray tipo = "image/png";
+    if (que == QLatin1String("layout")) {
+        // The window's own font unless another is asked for.
+        TAjustesVideoBanner propios;
+        propios.Leer(IniFile(RutaTarvelIni()));
+        const QString fuente = peticion.Consulta.queryItemValue(QStringLiteral("font"));
+        const int puntos = numero(QStringLiteral("size"), propios.FontSize);
+        respuesta = marcador.Medidas(fuente.isEmpty() ? propios.FontName : fuente, puntos);
+        tipo = "application/json; charset=utf-8";
+    } else {
+        const QString nombre = que.chopped(4);
+        // A size not asked for is the window's own.
+        const QSize propio = MarcadorWeb::TamanoPropio(nombre);
+        const QSize tamano(numero(QStringLiteral("w"), propio.width()),
+                           numero(QStringLiteral("h"), propio.height()));
+        respuesta = marcador.Png(nombre, tamano);
+    }
+    if (!valido || respuesta.isEmpty())
+        Contestar(socket, 400, "text/plain; charset=utf-8", TextoError(400), cabeza);
+    else
+        Contestar(socket, 200, tipo, respuesta, cabeza);
 }
 
 // --- WebSockets ----------------------------------------------------------------------------

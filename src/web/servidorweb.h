@@ -2,6 +2,7 @@
 
 #include "displays/eventoscarrera.h"
 #include "web/ajustesweb.h"
+#include "web/marcadorweb.h"
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -82,6 +83,9 @@ private:
     bool Seguida(int carrera) const;
     void Leer(QTcpSocket *socket);
     void Responder(QTcpSocket *socket, const PeticionHttp &peticion);
+    // /api/scoreboard/NAME.png?w=W&h=H and /api/scoreboard/layout?font=F&size=S: what the
+    // scoreboard page takes from the scoreboard window.
+    void ResponderMarcador(QTcpSocket *socket, const PeticionHttp &peticion, const QString &que);
     void Contestar(QTcpSocket *socket, int estado, const QByteArray &tipo, const QByteArray &cuerpo,
                    bool cabeza = false);
     void AbrirWebSocket(QTcpSocket *socket, int carrera);
@@ -108,6 +112,7 @@ private:
     std::map<QTcpSocket *, std::unique_ptr<ConexionHttp>> http;
     std::map<QWebSocket *, std::unique_ptr<ClienteWeb>> websockets;
     std::map<int, std::unique_ptr<CarreraWeb>> carreras;
+    MarcadorWeb marcador;
     // Sockets handed to the WebSocket server, with the race they asked for, until it opens them
     // or the handshake fails.
     std::map<QTcpSocket *, int> esperando;

@@ -1,13 +1,18 @@
 #include "base/clock.h"
 #include "base/global.h"
+#include "base/inifile.h"
 #include "base/translator.h"
 #include "common/testsupport.h"
 #include "displays/registrocarreras.h"
+#include "displays/videobanner.h"
 #include "model/vueltacorredor.h"
 #include "racewindow/frmlistavueltas.h"
 #include "racewindow/uiseams.h"
 #include "web/servidorweb.h"
 
+#include <QFile>
+#include <QFontMetrics>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -113,6 +118,11 @@ private slots:
     void peticionesMalas_data();
     void peticionesMalas();
     void vueltasDesde();
+    void imagenesDelMarcador_data();
+    void imagenesDelMarcador();
+    void logoDeLosAjustes();
+    void medidasDelMarcador();
+    void recepcionYMomentoDelReloj();
     void textosEnElIdiomaDelVisor_data();
     void textosEnElIdiomaDelVisor();
     void enVivoSinHuecosNiRepetidas();
@@ -224,6 +234,19 @@ void TestServidorWeb::peticionesMalas_data()
     QTest::newRow("no such race") << QByteArray("GET /api/race/999 HTTP/1.1\r\n\r\n") << 404;
     QTest::newRow("bad since") << QByteArray("GET /api/race/1/laps?since=x HTTP/1.1\r\n\r\n")
                                << 400;
+    QTest::newRow("unknown picture")
+        << QByteArray("GET /api/scoreboard/flag.png HTTP/1.1\r\n\r\n") << 404;
+    QTest::newRow("picture too big")
+        << QByteArray("GET /api/scoreboard/logo.png?w=100000&h=20 HTTP/1.1\r\n\r\n") << 400;
+    QTest::newRow("picture of no size")
+        << QByteArray("GET /api/scoreboard/clock.png?w=0&h=20 HTTP/1.1\r\n\r\n") << 400;
+    QTest::newRow("picture size not a number")
+        << QByteArray("GET /api/scoreboard/clock.png?w=x&h=20 HTTP/1.1\r\n\r\n") << 400;
+    QTest::newRow("layout of a bad size")
+        << QByteArray("GET /api/scoreboard/layout?size=-3 HTTP/1.1\r\n\r\n") << 400;
+    QTest::newRow("layout of an over-long font name")
+        << "GET /api/scoreboard/layout?font=" + QByteArray(100, 'f') + " HTTP/1.1\r\n\r\n"
+        << 400;
 }
 
 void TestServidorWeb::peticionesMalas()
@@ -247,6 +270,99 @@ void TestServidorWeb::vueltasDesde()
     QCOMPARE(desde.size(), 7);
     QCOMPARE(desde[0], todas[190]);
     QCOMPARE(Json(Get(Puerto(), base + "/laps?since=500").cuerpo).toArray().size(), 0);
+}
+
+void TestServidorWeb::imagenesDelMarcador_data()
+{
+    QTest::addColumn<QByteArray>("ruta");
+    QTest::addColumn<QSize>("tamano");
+    // The window's pictures at its own font, Calibri of 16 points.
+    QFont fuente(u"Calibri"_qs);
+    fuente.setPointSize(16);
+    const TVideoBanner marcador(reloj, fuente);
+    QTest::newRow("logo as asked")
+        << QByteArray("/api/scoreboard/logo.png?w=150&h=24") << QSize(150, 24);
+    QTest::newRow("clock as asked")
+        << QByteArray("/api/scoreboard/clock.png?w=134&h=26") << QSize(134, 26);
+    QTest::newRow("logo at the window's size")
+        << QByteArray("/api/scoreboard/logo.png") << marcador.LogoArea().size();
+    QTest::newRow("clock at the window's size")
+        << QByteArray("/api/scoreboard/clock.png") << marcador.ClockArea().size();
+}
+
+// The scoreboard window's pictures, painted at the size the page shows them.
+void TestServidorWeb::imagenesDelMarcador()
+{
+    QFETCH(QByteArray, ruta);
+    QFETCH(QSize, tamano);
+    const Respuesta respuesta = Get(Puerto(), ruta);
+    QCOMPARE(respuesta.estado, 200);
+    const QImage imagen = QImage::fromData(respuesta.cuerpo, "PNG");
+    QCOMPARE(imagen.size(), tamano);
+    // Made once: the same size again is the same picture.
+    QCOMPARE(Get(Puerto(), ruta).cuerpo, respuesta.cuerpo);
+    const Respuesta cabeza = Pedir(Puerto(), "HEAD " + ruta + " HTTP/1.1\r\n\r\n");
+    QCOMPARE(cabeza.estado, 200);
+    QVERIFY(cabeza.cuerpo.isEmpty());
+}
+
+// The window shows the logo file of its settings, stretched pixel by pixel; so does the page.
+void TestServidorWeb::logoDeLosAjustes()
+{
+    QImage propio(2, 1, QImage::Format_RGB32);
+    propio.setPixel(0, 0, qRgb(255, 0, 0));
+    propio.setPixel(1, 0, qRgb(0, 0, 255));
+    const QString fichero = ajustes.filePath(u"logo.png"_qs);
+    QVERIFY(propio.save(fichero));
+    {
+        IniFile ini(RutaTarvelIni());
+        ini.writeString(u"VideoBanner"_qs, u"Logo"_qs, fichero);
+    }
+    const QImage imagen =
+        QImage::fromData(Get(Puerto(), "/api/scoreboard/logo.png?w=8&h=4").cuerpo, "PNG");
+    QFile::remove(RutaTarvelIni());
+    QCOMPARE(imagen.size(), QSize(8, 4));
+    QCOMPARE(imagen.pixel(3, 3), qRgb(255, 0, 0));
+    QCOMPARE(imagen.pixel(4, 0), qRgb(0, 0, 255));
+}
+
+// The page lays its strip out with the window's own measures of the font.
+void TestServidorWeb::medidasDelMarcador()
+{
+    const Respuesta respuesta = Get(Puerto(), "/api/scoreboard/layout?font=Calibri&size=20");
+    QCOMPARE(respuesta.estado, 200);
+    const QJsonObject medidas = Json(respuesta.cuerpo).toObject();
+    QFont fuente(u"Calibri"_qs);
+    fuente.setPointSize(20);
+    const TVideoBanner marcador(reloj, fuente);
+    QCOMPARE(medidas.value(u"column").toInt(), marcador.ColumnWidth());
+    QCOMPARE(medidas.value(u"line").toInt(), marcador.LineHeight());
+    QCOMPARE(medidas.value(u"legend").toInt(), marcador.LegendWidth());
+    QCOMPARE(medidas[u"fonts"][u"text"][u"height"].toInt(), marcador.LineHeight());
+    QCOMPARE(medidas[u"fonts"][u"clock"][u"height"].toInt(),
+             QFontMetrics(marcador.ClockFont()).height());
+    // Without a font: the window's, from its settings.
+    const QJsonObject propias = Json(Get(Puerto(), "/api/scoreboard/layout").cuerpo).toObject();
+    QCOMPARE(propias.value(u"font").toString(), u"Calibri"_qs);
+    QCOMPARE(propias.value(u"size").toInt(), 16);
+}
+
+// What the page needs to say "STOP" as the window does: when each competitor's last lap arrived
+// and the moment the race stands at, on the same clock.
+void TestServidorWeb::recepcionYMomentoDelReloj()
+{
+    ventana->TarvelEstado(QStringLiteral("Final"), {QStringLiteral("7\t1\tAna")}, {});
+    ventana->TarvelInicio(QStringLiteral("Final"), 0);
+    const QDateTime llegada = reloj.now();
+    ventana->TarvelVuelta(Linea(7, QStringLiteral("Ana"), 1, 5, 5));
+    reloj.advanceMs(3000);
+    const QJsonObject carrera =
+        Json(Get(Puerto(), "/api/race/" + QByteArray::number(id)).cuerpo).toObject();
+    const QJsonObject ana = carrera.value(u"competitors").toArray()[0].toObject();
+    QCOMPARE(QDateTime::fromString(ana.value(u"ultimaRecepcion").toString(), Qt::ISODateWithMs),
+             llegada);
+    QCOMPARE(QDateTime::fromString(carrera[u"clock"][u"now"].toString(), Qt::ISODateWithMs),
+             llegada.addMSecs(3000));
 }
 
 void TestServidorWeb::textosEnElIdiomaDelVisor_data()

@@ -217,11 +217,48 @@ def main():
         scroll = wide.execute_script(
             "return [document.documentElement.scrollWidth, document.documentElement.scrollHeight]")
         check(scroll[0] <= 1920 and scroll[1] <= 1080, "the scoreboard scrolls")
+        # The strip is the window's to the pixel: its size, its logo picture, its position boxes.
+        rendered_width = int(subprocess.run(["convert", rendered, "-format", "%w", "info:"],
+                                            capture_output=True, text=True).stdout)
+        page_width = round(wide.execute_script(
+            "return document.getElementById('strip').getBoundingClientRect().width"))
+        check((page_width, page_height) == (rendered_width, rendered_height),
+              f"the page's strip is {page_width}x{page_height}, the window's "
+              f"{rendered_width}x{rendered_height}")
+        layout = get_json(base + "/api/scoreboard/layout")
+        column, line = layout["column"], layout["line"]
+        logo = f"{column - 4}x{line - 2}+2+2"
+        differing = subprocess.run(
+            ["compare", "-metric", "AE", "(", shot, "-crop", logo, "+repage", "-alpha", "off", ")",
+             "(", rendered, "-crop", logo, "+repage", ")", "null:"],
+            capture_output=True, text=True).stderr.strip()
+        check(differing == "0", f"the page's logo differs from the window's in {differing} pixels")
+        for cell in (2, 3):  # the leader's box is red, the next one's grey
+            x, y = (cell - 1) * column + layout["legend"] + 3, line - 2
+            check(opaque(pixel(shot, x, y)) == opaque(pixel(rendered, x, y)),
+                  f"position box {cell - 1}: the page's {pixel(shot, x, y)} at ({x}, {y}) is the "
+                  f"renderer's {pixel(rendered, x, y)}")
+        # Finished, every competitor waits: its race time in minutes, seconds and tenths, in red.
+        seconds = lambda t: f"{round(t * 1000) // 1000 % 60:02d}.{round(t * 1000) % 1000:03d}"
+        minutes = lambda t: f"{round(t * 1000) // 60000 % 60:02d}:{seconds(t)}"[:7]
+        second_lines = wide.execute_script("""return Object.fromEntries(
+            [...document.querySelectorAll('.competitor')].map(c => [c.dataset.numero,
+              [c.querySelector('.laps').textContent, c.querySelector('.time').textContent,
+               getComputedStyle(c.querySelector('.time')).color]]))""")
+        expected_lines = {str(c["numero"]): [f" {c['vueltas']}L - ", minutes(c["tiempoTotal"]),
+                                             "rgb(255, 0, 0)"] for c in exported["competitors"]}
+        check(second_lines == expected_lines,
+              f"second lines differ from the window's:\n{second_lines}\n{expected_lines}")
         if shots:
             picture = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                                    "samples", "oval.png")
             subprocess.run(["convert", picture, "-resize", "1920x1080!", shot, "-composite",
                             os.path.join(shots, "scoreboard-1920x1080.png")], check=True)
+            wide.set_window_size(1280, 720)
+            wide.get(race + "/scoreboard?vertical=1&max=4")
+            time.sleep(1.5)
+            wide.save_screenshot(os.path.join(shots, "scoreboard-1280x720-vertical.png"))
+            wide.set_window_size(1920, 1080)
             wide.get(race + "/monitor")
             time.sleep(1.5)
             wide.save_screenshot(os.path.join(shots, "monitor-1920x1080.png"))

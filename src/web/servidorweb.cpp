@@ -432,8 +432,10 @@ void ServidorWeb::ResponderMarcador(QTcpSocket *socket, const PeticionHttp &peti
         tipo = "application/json; charset=utf-8";
     } else {
         const QString nombre = que.chopped(4);
-        // A size not asked for is the window's own.
-        const QSize propio = MarcadorWeb::TamanoPropio(nombre);
+        // A size not asked for is the window's own, measured only then.
+        const bool dado = peticion.Consulta.hasQueryItem(QStringLiteral("w")) &&
+                          peticion.Consulta.hasQueryItem(QStringLiteral("h"));
+        const QSize propio = dado ? QSize() : MarcadorWeb::TamanoPropio(nombre);
         const QSize tamano(numero(QStringLiteral("w"), propio.width()),
                            numero(QStringLiteral("h"), propio.height()));
         respuesta = marcador.Png(nombre, tamano);

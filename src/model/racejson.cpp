@@ -181,7 +181,8 @@ JsonObject competitorJson(const TCoche &coche)
         .add(u"enEspera", coche.EnEspera)
         .add(u"posicion", coche.Posicion)
         .add(u"diff", coche.Diff)
-        .add(u"gap", coche.Gap);
+        .add(u"gap", coche.Gap)
+        .add(u"vueltasEstimadas", coche.VueltasEstimadas);
     return object;
 }
 

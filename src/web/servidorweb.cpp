@@ -6,6 +6,7 @@
 #include "displays/registrocarreras.h"
 #include "model/racejson.h"
 #include "web/carreraweb.h"
+#include "web/monitorweb.h"
 #include "web/peticionhttp.h"
 
 #include <QFile>
@@ -126,7 +127,7 @@ struct ServidorWeb::ClienteWeb
 };
 
 ServidorWeb::ServidorWeb(RegistroCarreras &registro, const Clock &clock, QObject *parent)
-    : QObject(parent), registro(registro), reloj(clock)
+    : QObject(parent), registro(registro), reloj(clock), monitor(std::make_unique<MonitorWeb>())
 {
     CargarRecursosWeb();
     temporizador = new QTimer(this);
@@ -337,6 +338,8 @@ void ServidorWeb::Responder(QTcpSocket *socket, const PeticionHttp &peticion)
         json(QLatin1Char('[') + lista.join(QLatin1Char(',')) + QLatin1Char(']'));
         return;
     }
+    if (ResponderMonitor(socket, ruta, cabeza))
+        return;
     const QRegularExpressionMatch estatica = rutaEstatica.match(ruta);
     if (estatica.hasMatch()) {
         const QByteArray contenido = Recurso(QStringLiteral("static/") + estatica.captured(1));
@@ -389,6 +392,25 @@ void ServidorWeb::Responder(QTcpSocket *socket, const PeticionHttp &peticion)
         }
     }
     noEncontrado();
+}
+
+bool ServidorWeb::ResponderMonitor(QTcpSocket *socket, const QString &ruta, bool cabeza)
+{
+    static const QLatin1String raiz("/api/monitor");
+    if (!ruta.startsWith(raiz))
+        return false;
+    if (ruta.size() == raiz.size()) {
+        Contestar(socket, 200, "application/json; charset=utf-8", monitor->Json().toUtf8(), cabeza);
+        return true;
+    }
+    if (ruta.at(raiz.size()) != u'/')
+        return false;
+    const QByteArray png = monitor->Imagen(ruta.mid(raiz.size() + 1));
+    if (png.isEmpty())
+        Contestar(socket, 404, "text/plain; charset=utf-8", TextoError(404), cabeza);
+    else
+        Contestar(socket, 200, TipoDe(QStringLiteral(".png")), png, cabeza);
+    return true;
 }
 
 // --- WebSockets ----------------------------------------------------------------------------

@@ -21,6 +21,7 @@ namespace quenlap {
 
 class CarreraWeb;
 class Clock;
+class MonitorWeb;
 class RegistroCarreras;
 struct PeticionHttp;
 
@@ -82,6 +83,8 @@ private:
     bool Seguida(int carrera) const;
     void Leer(QTcpSocket *socket);
     void Responder(QTcpSocket *socket, const PeticionHttp &peticion);
+    // /api/monitor and its pictures; false for a path that is none of them.
+    bool ResponderMonitor(QTcpSocket *socket, const QString &ruta, bool cabeza);
     void Contestar(QTcpSocket *socket, int estado, const QByteArray &tipo, const QByteArray &cuerpo,
                    bool cabeza = false);
     void AbrirWebSocket(QTcpSocket *socket, int carrera);
@@ -104,6 +107,7 @@ private:
     QTcpServer *servidor = nullptr;
     QWebSocketServer *sockets = nullptr;
     QTimer *temporizador = nullptr;
+    std::unique_ptr<MonitorWeb> monitor;
     int esperaPeticionMs = 10000;
     std::map<QTcpSocket *, std::unique_ptr<ConexionHttp>> http;
     std::map<QWebSocket *, std::unique_ptr<ClienteWeb>> websockets;

@@ -199,11 +199,15 @@ void TestPublicacion::followersSeeEveryLap()
         json(reader.messages().first().payload).value(u"competitors").toArray();
     const QJsonArray copied = json(exported(copy)).value(u"competitors").toArray();
     QCOMPARE(published.size(), copied.size());
-    // Every figure of the standings; whether a competitor waits for the next race is the live
-    // race's alone, a file read back knows nothing of it.
+    // Every figure of the standings; whether a competitor waits for the next race and the
+    // end-of-race estimate are the live race's alone: a file read back knows neither the waiting
+    // nor the race's length.
+    const auto soloEnVivo = [](const QString &key) {
+        return key == QLatin1String("enEspera") || key == QLatin1String("vueltasEstimadas");
+    };
     for (qsizetype i = 0; i < copied.size(); ++i)
         for (const QString &key : copied[i].toObject().keys())
-            QVERIFY2(key == QLatin1String("enEspera") || published[i][key] == copied[i][key],
+            QVERIFY2(soloEnVivo(key) || published[i][key] == copied[i][key],
                      qPrintable(QStringLiteral("%1 of competitor %2: %3, copy %4")
                                     .arg(key)
                                     .arg(i)

@@ -1093,4 +1093,112 @@
         <translation>Bez času</translation>
     </message>
 </context>
+<context>
+    <name>textosweb</name>
+    <message>
+        <source>Clasificación</source>
+        <translation>Pořadí</translation>
+    </message>
+    <message>
+        <source>Marcador</source>
+        <translation>Výsledková tabule</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>Reloj</source>
+        <translation>Hodiny</translation>
+    </message>
+    <message>
+        <source>Rótulo</source>
+        <translation>Titulek</translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation>Poř.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>Č.</translation>
+    </message>
+    <message>
+        <source>Piloto</source>
+        <translation>Jezdec</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Última</source>
+        <translation>Poslední</translation>
+    </message>
+    <message>
+        <source>Mejor</source>
+        <translation>Nejlepší</translation>
+    </message>
+    <message>
+        <source>Diff</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Ztráta</translation>
+    </message>
+    <message>
+        <source>En espera</source>
+        <translation>Čeká se</translation>
+    </message>
+    <message>
+        <source>En marcha</source>
+        <translation>Probíhá</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>Pauza</translation>
+    </message>
+    <message>
+        <source>Terminada</source>
+        <translation>Skončeno</translation>
+    </message>
+    <message>
+        <source>Reconectando</source>
+        <translation>Obnovuji spojení</translation>
+    </message>
+    <message>
+        <source>Quenlap: carreras abiertas</source>
+        <translation>Quenlap: otevřené závody</translation>
+    </message>
+    <message>
+        <source>Ninguna carrera abierta</source>
+        <translation>Žádný otevřený závod</translation>
+    </message>
+    <message>
+        <source>Carrera</source>
+        <translation>Závod</translation>
+    </message>
+    <message>
+        <source>%1 vueltas</source>
+        <translation>%1 kol</translation>
+    </message>
+    <message>
+        <source>Vuelta %1</source>
+        <translation>Kolo %1</translation>
+    </message>
+    <message>
+        <source>Vuelta rápida: %1</source>
+        <translation>Nejrychlejší kolo: %1</translation>
+    </message>
+    <message>
+        <source>Nuevo líder: %1</source>
+        <translation>Nový vedoucí: %1</translation>
+    </message>
+    <message>
+        <source>es</source>
+        <comment>the language of the web pages, as HTML names it</comment>
+        <translation>cs</translation>
+    </message>
+</context>
 </TS>

@@ -1093,4 +1093,112 @@
         <translation>Keine Zeit</translation>
     </message>
 </context>
+<context>
+    <name>textosweb</name>
+    <message>
+        <source>Clasificación</source>
+        <translation>Rangliste</translation>
+    </message>
+    <message>
+        <source>Marcador</source>
+        <translation>Anzeigetafel</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>Reloj</source>
+        <translation>Uhr</translation>
+    </message>
+    <message>
+        <source>Rótulo</source>
+        <translation>Laufschrift</translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Piloto</source>
+        <translation>Fahrer</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Última</source>
+        <translation>Letzte</translation>
+    </message>
+    <message>
+        <source>Mejor</source>
+        <translation>Beste</translation>
+    </message>
+    <message>
+        <source>Diff</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Rückstand</translation>
+    </message>
+    <message>
+        <source>En espera</source>
+        <translation>Wartet</translation>
+    </message>
+    <message>
+        <source>En marcha</source>
+        <translation>Läuft</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Terminada</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Reconectando</source>
+        <translation>Wiederverbindung</translation>
+    </message>
+    <message>
+        <source>Quenlap: carreras abiertas</source>
+        <translation>Quenlap: offene Rennen</translation>
+    </message>
+    <message>
+        <source>Ninguna carrera abierta</source>
+        <translation>Kein offenes Rennen</translation>
+    </message>
+    <message>
+        <source>Carrera</source>
+        <translation>Rennen</translation>
+    </message>
+    <message>
+        <source>%1 vueltas</source>
+        <translation>%1 Runden</translation>
+    </message>
+    <message>
+        <source>Vuelta %1</source>
+        <translation>Runde %1</translation>
+    </message>
+    <message>
+        <source>Vuelta rápida: %1</source>
+        <translation>Schnellste Runde: %1</translation>
+    </message>
+    <message>
+        <source>Nuevo líder: %1</source>
+        <translation>Neuer Führender: %1</translation>
+    </message>
+    <message>
+        <source>es</source>
+        <comment>the language of the web pages, as HTML names it</comment>
+        <translation>de</translation>
+    </message>
+</context>
 </TS>

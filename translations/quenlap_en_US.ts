@@ -1101,4 +1101,112 @@
         <translation>No time</translation>
     </message>
 </context>
+<context>
+    <name>textosweb</name>
+    <message>
+        <source>Clasificación</source>
+        <translation>Standings</translation>
+    </message>
+    <message>
+        <source>Marcador</source>
+        <translation>Scoreboard</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>Reloj</source>
+        <translation>Clock</translation>
+    </message>
+    <message>
+        <source>Rótulo</source>
+        <translation>Ticker</translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation>Pos</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Piloto</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>Última</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>Mejor</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>Diff</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Gap</translation>
+    </message>
+    <message>
+        <source>En espera</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>En marcha</source>
+        <translation>Running</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>Terminada</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>Reconectando</source>
+        <translation>Reconnecting</translation>
+    </message>
+    <message>
+        <source>Quenlap: carreras abiertas</source>
+        <translation>Quenlap: open races</translation>
+    </message>
+    <message>
+        <source>Ninguna carrera abierta</source>
+        <translation>No open race</translation>
+    </message>
+    <message>
+        <source>Carrera</source>
+        <translation>Race</translation>
+    </message>
+    <message>
+        <source>%1 vueltas</source>
+        <translation>%1 laps</translation>
+    </message>
+    <message>
+        <source>Vuelta %1</source>
+        <translation>Lap %1</translation>
+    </message>
+    <message>
+        <source>Vuelta rápida: %1</source>
+        <translation>Fastest lap: %1</translation>
+    </message>
+    <message>
+        <source>Nuevo líder: %1</source>
+        <translation>New leader: %1</translation>
+    </message>
+    <message>
+        <source>es</source>
+        <comment>the language of the web pages, as HTML names it</comment>
+        <translation>en</translation>
+    </message>
+</context>
 </TS>

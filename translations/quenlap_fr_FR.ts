@@ -1093,4 +1093,112 @@
         <translation>Sans temps</translation>
     </message>
 </context>
+<context>
+    <name>textosweb</name>
+    <message>
+        <source>Clasificación</source>
+        <translation>Classement</translation>
+    </message>
+    <message>
+        <source>Marcador</source>
+        <translation>Tableau d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Moniteur</translation>
+    </message>
+    <message>
+        <source>Reloj</source>
+        <translation>Chrono</translation>
+    </message>
+    <message>
+        <source>Rótulo</source>
+        <translation>Bandeau</translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Piloto</source>
+        <translation>Pilote</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Última</source>
+        <translation>Dernier</translation>
+    </message>
+    <message>
+        <source>Mejor</source>
+        <translation>Meilleur</translation>
+    </message>
+    <message>
+        <source>Diff</source>
+        <translation>Intervalle</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Écart</translation>
+    </message>
+    <message>
+        <source>En espera</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>En marcha</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Terminada</source>
+        <translation>Terminée</translation>
+    </message>
+    <message>
+        <source>Reconectando</source>
+        <translation>Reconnexion</translation>
+    </message>
+    <message>
+        <source>Quenlap: carreras abiertas</source>
+        <translation>Quenlap : courses ouvertes</translation>
+    </message>
+    <message>
+        <source>Ninguna carrera abierta</source>
+        <translation>Aucune course ouverte</translation>
+    </message>
+    <message>
+        <source>Carrera</source>
+        <translation>Course</translation>
+    </message>
+    <message>
+        <source>%1 vueltas</source>
+        <translation>%1 tours</translation>
+    </message>
+    <message>
+        <source>Vuelta %1</source>
+        <translation>Tour %1</translation>
+    </message>
+    <message>
+        <source>Vuelta rápida: %1</source>
+        <translation>Meilleur tour : %1</translation>
+    </message>
+    <message>
+        <source>Nuevo líder: %1</source>
+        <translation>Nouveau leader : %1</translation>
+    </message>
+    <message>
+        <source>es</source>
+        <comment>the language of the web pages, as HTML names it</comment>
+        <translation>fr</translation>
+    </message>
+</context>
 </TS>

@@ -1093,4 +1093,112 @@
         <translation>Nessun tempo</translation>
     </message>
 </context>
+<context>
+    <name>textosweb</name>
+    <message>
+        <source>Clasificación</source>
+        <translation>Classifica</translation>
+    </message>
+    <message>
+        <source>Marcador</source>
+        <translation>Tabellone</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>Reloj</source>
+        <translation>Cronometro</translation>
+    </message>
+    <message>
+        <source>Rótulo</source>
+        <translation>Sovrimpressione</translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Piloto</source>
+        <translation>Pilota</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>Última</source>
+        <translation>Ultimo</translation>
+    </message>
+    <message>
+        <source>Mejor</source>
+        <translation>Migliore</translation>
+    </message>
+    <message>
+        <source>Diff</source>
+        <translation>Intervallo</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Distacco</translation>
+    </message>
+    <message>
+        <source>En espera</source>
+        <translation>In attesa</translation>
+    </message>
+    <message>
+        <source>En marcha</source>
+        <translation>In corso</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Terminada</source>
+        <translation>Terminata</translation>
+    </message>
+    <message>
+        <source>Reconectando</source>
+        <translation>Riconnessione</translation>
+    </message>
+    <message>
+        <source>Quenlap: carreras abiertas</source>
+        <translation>Quenlap: gare aperte</translation>
+    </message>
+    <message>
+        <source>Ninguna carrera abierta</source>
+        <translation>Nessuna gara aperta</translation>
+    </message>
+    <message>
+        <source>Carrera</source>
+        <translation>Gara</translation>
+    </message>
+    <message>
+        <source>%1 vueltas</source>
+        <translation>%1 giri</translation>
+    </message>
+    <message>
+        <source>Vuelta %1</source>
+        <translation>Giro %1</translation>
+    </message>
+    <message>
+        <source>Vuelta rápida: %1</source>
+        <translation>Giro più veloce: %1</translation>
+    </message>
+    <message>
+        <source>Nuevo líder: %1</source>
+        <translation>Nuovo leader: %1</translation>
+    </message>
+    <message>
+        <source>es</source>
+        <comment>the language of the web pages, as HTML names it</comment>
+        <translation>it</translation>
+    </message>
+</context>
 </TS>

@@ -1093,4 +1093,112 @@
         <translation>Geen tijd</translation>
     </message>
 </context>
+<context>
+    <name>textosweb</name>
+    <message>
+        <source>Clasificación</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>Marcador</source>
+        <translation>Scorebord</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>Reloj</source>
+        <translation>Klok</translation>
+    </message>
+    <message>
+        <source>Rótulo</source>
+        <translation>Ticker</translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Piloto</source>
+        <translation>Coureur</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Última</source>
+        <translation>Laatste</translation>
+    </message>
+    <message>
+        <source>Mejor</source>
+        <translation>Snelste</translation>
+    </message>
+    <message>
+        <source>Diff</source>
+        <translation>Verschil</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Achterstand</translation>
+    </message>
+    <message>
+        <source>En espera</source>
+        <translation>Wachten</translation>
+    </message>
+    <message>
+        <source>En marcha</source>
+        <translation>Bezig</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>Pauze</translation>
+    </message>
+    <message>
+        <source>Terminada</source>
+        <translation>Afgelopen</translation>
+    </message>
+    <message>
+        <source>Reconectando</source>
+        <translation>Opnieuw verbinden</translation>
+    </message>
+    <message>
+        <source>Quenlap: carreras abiertas</source>
+        <translation>Quenlap: open races</translation>
+    </message>
+    <message>
+        <source>Ninguna carrera abierta</source>
+        <translation>Geen open race</translation>
+    </message>
+    <message>
+        <source>Carrera</source>
+        <translation>Race</translation>
+    </message>
+    <message>
+        <source>%1 vueltas</source>
+        <translation>%1 rondes</translation>
+    </message>
+    <message>
+        <source>Vuelta %1</source>
+        <translation>Ronde %1</translation>
+    </message>
+    <message>
+        <source>Vuelta rápida: %1</source>
+        <translation>Snelste ronde: %1</translation>
+    </message>
+    <message>
+        <source>Nuevo líder: %1</source>
+        <translation>Nieuwe leider: %1</translation>
+    </message>
+    <message>
+        <source>es</source>
+        <comment>the language of the web pages, as HTML names it</comment>
+        <translation>nl</translation>
+    </message>
+</context>
 </TS>

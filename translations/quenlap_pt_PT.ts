@@ -1093,4 +1093,112 @@
         <translation>Sem tempo</translation>
     </message>
 </context>
+<context>
+    <name>textosweb</name>
+    <message>
+        <source>Clasificación</source>
+        <translation>Classificação</translation>
+    </message>
+    <message>
+        <source>Marcador</source>
+        <translation>Marcador</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>Reloj</source>
+        <translation>Relógio</translation>
+    </message>
+    <message>
+        <source>Rótulo</source>
+        <translation>Faixa</translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Piloto</source>
+        <translation>Piloto</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Última</source>
+        <translation>Última</translation>
+    </message>
+    <message>
+        <source>Mejor</source>
+        <translation>Melhor</translation>
+    </message>
+    <message>
+        <source>Diff</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Diferença</translation>
+    </message>
+    <message>
+        <source>En espera</source>
+        <translation>Em espera</translation>
+    </message>
+    <message>
+        <source>En marcha</source>
+        <translation>Em curso</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Terminada</source>
+        <translation>Terminada</translation>
+    </message>
+    <message>
+        <source>Reconectando</source>
+        <translation>A religar</translation>
+    </message>
+    <message>
+        <source>Quenlap: carreras abiertas</source>
+        <translation>Quenlap: corridas abertas</translation>
+    </message>
+    <message>
+        <source>Ninguna carrera abierta</source>
+        <translation>Nenhuma corrida aberta</translation>
+    </message>
+    <message>
+        <source>Carrera</source>
+        <translation>Corrida</translation>
+    </message>
+    <message>
+        <source>%1 vueltas</source>
+        <translation>%1 voltas</translation>
+    </message>
+    <message>
+        <source>Vuelta %1</source>
+        <translation>Volta %1</translation>
+    </message>
+    <message>
+        <source>Vuelta rápida: %1</source>
+        <translation>Volta mais rápida: %1</translation>
+    </message>
+    <message>
+        <source>Nuevo líder: %1</source>
+        <translation>Novo líder: %1</translation>
+    </message>
+    <message>
+        <source>es</source>
+        <comment>the language of the web pages, as HTML names it</comment>
+        <translation>pt</translation>
+    </message>
+</context>
 </TS>

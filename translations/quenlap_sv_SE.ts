@@ -1093,4 +1093,112 @@
         <translation>Ingen tid</translation>
     </message>
 </context>
+<context>
+    <name>textosweb</name>
+    <message>
+        <source>Clasificación</source>
+        <translation>Ställning</translation>
+    </message>
+    <message>
+        <source>Marcador</source>
+        <translation>Resultattavla</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>Reloj</source>
+        <translation>Klocka</translation>
+    </message>
+    <message>
+        <source>Rótulo</source>
+        <translation>Textremsa</translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation>Plac</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Piloto</source>
+        <translation>Förare</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Última</source>
+        <translation>Senaste</translation>
+    </message>
+    <message>
+        <source>Mejor</source>
+        <translation>Bästa</translation>
+    </message>
+    <message>
+        <source>Diff</source>
+        <translation>Intervall</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Efter ledaren</translation>
+    </message>
+    <message>
+        <source>En espera</source>
+        <translation>Väntar</translation>
+    </message>
+    <message>
+        <source>En marcha</source>
+        <translation>Pågår</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>Paus</translation>
+    </message>
+    <message>
+        <source>Terminada</source>
+        <translation>Avslutat</translation>
+    </message>
+    <message>
+        <source>Reconectando</source>
+        <translation>Återansluter</translation>
+    </message>
+    <message>
+        <source>Quenlap: carreras abiertas</source>
+        <translation>Quenlap: öppna lopp</translation>
+    </message>
+    <message>
+        <source>Ninguna carrera abierta</source>
+        <translation>Inget öppet lopp</translation>
+    </message>
+    <message>
+        <source>Carrera</source>
+        <translation>Lopp</translation>
+    </message>
+    <message>
+        <source>%1 vueltas</source>
+        <translation>%1 varv</translation>
+    </message>
+    <message>
+        <source>Vuelta %1</source>
+        <translation>Varv %1</translation>
+    </message>
+    <message>
+        <source>Vuelta rápida: %1</source>
+        <translation>Snabbaste varv: %1</translation>
+    </message>
+    <message>
+        <source>Nuevo líder: %1</source>
+        <translation>Ny ledare: %1</translation>
+    </message>
+    <message>
+        <source>es</source>
+        <comment>the language of the web pages, as HTML names it</comment>
+        <translation>sv</translation>
+    </message>
+</context>
 </TS>

@@ -1093,4 +1093,112 @@
         <translation>无时间</translation>
     </message>
 </context>
+<context>
+    <name>textosweb</name>
+    <message>
+        <source>Clasificación</source>
+        <translation>排名</translation>
+    </message>
+    <message>
+        <source>Marcador</source>
+        <translation>记分牌</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>监视器</translation>
+    </message>
+    <message>
+        <source>Reloj</source>
+        <translation>时钟</translation>
+    </message>
+    <message>
+        <source>Rótulo</source>
+        <translation>滚动字幕</translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation>名次</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>号</translation>
+    </message>
+    <message>
+        <source>Piloto</source>
+        <translation>车手</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>圈</translation>
+    </message>
+    <message>
+        <source>Última</source>
+        <translation>上一圈</translation>
+    </message>
+    <message>
+        <source>Mejor</source>
+        <translation>最快圈</translation>
+    </message>
+    <message>
+        <source>Diff</source>
+        <translation>间隔</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>差距</translation>
+    </message>
+    <message>
+        <source>En espera</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <source>En marcha</source>
+        <translation>进行中</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Terminada</source>
+        <translation>已结束</translation>
+    </message>
+    <message>
+        <source>Reconectando</source>
+        <translation>正在重新连接</translation>
+    </message>
+    <message>
+        <source>Quenlap: carreras abiertas</source>
+        <translation>Quenlap：已打开的比赛</translation>
+    </message>
+    <message>
+        <source>Ninguna carrera abierta</source>
+        <translation>没有已打开的比赛</translation>
+    </message>
+    <message>
+        <source>Carrera</source>
+        <translation>比赛</translation>
+    </message>
+    <message>
+        <source>%1 vueltas</source>
+        <translation>%1 圈</translation>
+    </message>
+    <message>
+        <source>Vuelta %1</source>
+        <translation>第 %1 圈</translation>
+    </message>
+    <message>
+        <source>Vuelta rápida: %1</source>
+        <translation>最快圈：%1</translation>
+    </message>
+    <message>
+        <source>Nuevo líder: %1</source>
+        <translation>新领先者：%1</translation>
+    </message>
+    <message>
+        <source>es</source>
+        <comment>the language of the web pages, as HTML names it</comment>
+        <translation>zh-CN</translation>
+    </message>
+</context>
 </TS>

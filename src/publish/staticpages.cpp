@@ -1,6 +1,7 @@
 #include "staticpages.h"
 
 #include "base/error.h"
+#include "web/textosweb.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -75,6 +76,7 @@ void writeStaticPages(const QString &pagesRoot, const QString &folder)
     for (const char *script : BrokerScripts)
         writeFile(QDir(folder).filePath(QLatin1String(script)),
                   resource(QStringLiteral(":/publish/") + QLatin1String(script)));
+    writeFile(QDir(folder).filePath(QStringLiteral("static/texts.js")), ScriptTextosWeb());
 }
 
 } // namespace quenlap

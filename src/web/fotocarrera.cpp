@@ -3,6 +3,7 @@
 #include "base/racetime.h"
 #include "displays/relojcarrera.h"
 #include "displays/vistaclasificacion.h"
+#include "model/coche.h"
 #include "model/listavueltas.h"
 #include "model/racejson.h"
 
@@ -20,6 +21,16 @@ double DiasDeMs(qint64 ms)
     return DateTimeToDias(QDateTime::fromMSecsSinceEpoch(ms));
 }
 
+// A race that never ran a clock (one read from a file) ends at its last lap's race time, read as
+// the clock reads an elapsed time; its stopped clock would say nothing.
+QString TiempoFinal(const VistaClasificacion &vista)
+{
+    double total = 0;
+    for (int i = 0; i < vista.NumeroCoches(); ++i)
+        total = std::max(total, vista.Coche(i).TiempoTotal);
+    return LeerReloj(0, 0, total).texto;
+}
+
 } // namespace
 
 FotoCarrera FotoCarrera::Tomar(const CarreraAbierta &carrera, qint64 momento, Vueltas laps)
@@ -35,9 +46,11 @@ FotoCarrera FotoCarrera::Tomar(const CarreraAbierta &carrera, qint64 momento, Vu
     foto.InicioReloj = carrera.InicioReloj();
     foto.DuracionReloj = carrera.DuracionReloj();
     foto.TextoReloj = carrera.TextoReloj();
+    const VistaClasificacion &vista = carrera.Vista();
+    if (foto.Estado == EstadoCarrera::Terminada && foto.InicioReloj <= 0)
+        foto.TextoReloj = TiempoFinal(vista);
     foto.NumeroVueltas = laps ? std::min(int(laps->size()), carrera.Vueltas().Count()) : 0;
     foto.TextosVueltas = std::move(laps);
-    const VistaClasificacion &vista = carrera.Vista();
     foto.Competidores.reserve(vista.NumeroCoches());
     for (int i = 0; i < vista.NumeroCoches(); ++i)
         foto.Competidores.append(competitorJson(vista.Coche(i)).compact());

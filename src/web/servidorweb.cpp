@@ -8,6 +8,7 @@
 #include "web/carreraweb.h"
 #include "web/monitorweb.h"
 #include "web/peticionhttp.h"
+#include "web/textosweb.h"
 
 #include <QFile>
 #include <QNetworkInterface>
@@ -342,7 +343,11 @@ void ServidorWeb::Responder(QTcpSocket *socket, const PeticionHttp &peticion)
         return;
     const QRegularExpressionMatch estatica = rutaEstatica.match(ruta);
     if (estatica.hasMatch()) {
-        const QByteArray contenido = Recurso(QStringLiteral("static/") + estatica.captured(1));
+        // Built at each request: a page loaded after a change of language speaks the new one.
+        const QByteArray contenido =
+            estatica.captured(1) == QLatin1String("texts.js")
+                ? ScriptTextosWeb()
+                : Recurso(QStringLiteral("static/") + estatica.captured(1));
         if (contenido.isEmpty())
             noEncontrado();
         else

@@ -104,12 +104,22 @@ void TestWebExportBrowser::exportedPagesShowTheRace()
     const PageRun run = pageRun(browser);
     QVERIFY2(run.found, qPrintable(run.text + QString::fromUtf8(browser.readAllStandardError())));
 
-    // A viewer that has gone: its race is not shown as if it were still timed.
+    // A viewer that has gone: its race is not shown as if it were still timed. Pages written in
+    // German say so in German, their fixed texts too.
+    QTemporaryDir german;
+    QCOMPARE(test::runProgram(QStringLiteral("quenlap-cli"),
+                              {QStringLiteral("web-export"), QStringLiteral("--language"),
+                               QStringLiteral("de_DE"), german.path()},
+                              Patience)
+                 .exitCode,
+             0);
     const int id = registro.Carreras().front()->Id();
     publisher.reset();
     QProcess again;
-    startBrowser(again, followingBroker(site.filePath(QStringLiteral("carrera.html")), broker, id),
-                 {QStringLiteral("Javier Soto"), QStringLiteral("Reconectando")});
+    startBrowser(again,
+                 followingBroker(german.filePath(QStringLiteral("carrera.html")), broker, id),
+                 {QStringLiteral("Javier Soto"), QStringLiteral("Wiederverbindung"),
+                  QStringLiteral("Fahrer")});
     const PageRun gone = pageRun(again);
     QVERIFY2(gone.found, qPrintable(gone.text));
 }

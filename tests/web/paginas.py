@@ -106,6 +106,50 @@ def check(condition, message):
         raise Failure(message)
 
 
+def german_pages(bin_dir, work, env, shots):
+    """A viewer that speaks German serves its pages in German; its phone page does not scroll
+    sideways with the longer words."""
+    settings = os.path.join(work, "german")
+    os.makedirs(settings)
+    with open(os.path.join(settings, "tarvel.ini"), "w", encoding="utf-8") as ini:
+        ini.write("[CONFIGURACION]\nIdioma=de_DE\n")
+    web_port = free_port()
+    sample = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "samples",
+                          "sample-race.dat")
+    viewer = subprocess.Popen([os.path.join(bin_dir, "quenlap"), "--web", str(web_port), sample],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                              env=dict(env, QUENLAP_CONFIG_DIR=settings))
+    driver = None
+    try:
+        base = f"http://127.0.0.1:{web_port}"
+        races = wait_for(lambda: get_json(base + "/api/races"), 60, 0.2)
+        check(races, "the German viewer's web server did not answer")
+        driver = browser(os.path.join(work, "german-phone"), 360, 740)
+        driver.get(f"{base}/race/{races[0]['id']}/")
+        heads = lambda: driver.execute_script(
+            "return [...document.querySelectorAll('th')].map(th => th.textContent)")
+        check(wait_for(lambda: "Fahrer" in heads(), 10), f"the table heads are not German: {heads()}")
+        check(wait_for(lambda: driver.execute_script(
+            "return document.querySelectorAll('#rows tr').length") > 0, 10), "no standings")
+        check(driver.execute_script("return document.documentElement.lang") == "de",
+              "the page does not say it is German")
+        check(driver.find_element("id", "state").text == "Beendet",
+              f"the race's state is not German: {driver.find_element('id', 'state').text}")
+        width = driver.execute_script("return document.documentElement.scrollWidth")
+        check(width <= 360, f"the German phone page is {width} px wide")
+        if shots:
+            driver.save_screenshot(os.path.join(shots, "standings-360x740-de.png"))
+            driver.set_window_size(1920, 1080)
+            driver.get(f"{base}/race/{races[0]['id']}/monitor")
+            time.sleep(1.5)
+            driver.save_screenshot(os.path.join(shots, "monitor-1920x1080-de.png"))
+    finally:
+        if driver:
+            driver.quit()
+        viewer.kill()
+        viewer.wait()
+
+
 def main():
     bin_dir = sys.argv[1]
     shots = sys.argv[2] if len(sys.argv) > 2 else None
@@ -235,6 +279,7 @@ def main():
                                       "mobile": False})
                 time.sleep(0.5)
                 wide.save_screenshot(os.path.join(shots, f"monitor-{width}x{height}.png"))
+        german_pages(bin_dir, work, env, shots)
         print("pages: all checks passed")
         return 0
     except Failure as failure:

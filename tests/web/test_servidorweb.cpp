@@ -1,6 +1,7 @@
 #include "base/clock.h"
 #include "base/global.h"
 #include "base/inifile.h"
+#include "base/translator.h"
 #include "common/testsupport.h"
 #include "displays/registrocarreras.h"
 #include "model/vueltacorredor.h"
@@ -114,6 +115,8 @@ private slots:
     void peticionesMalas_data();
     void peticionesMalas();
     void vueltasDesde();
+    void textosEnElIdiomaDelVisor_data();
+    void textosEnElIdiomaDelVisor();
     void enVivoSinHuecosNiRepetidas();
     void retrasoMuestraLaCarreraDeAntes();
     void demasiadasConexionesOciosas();
@@ -196,6 +199,10 @@ void TestServidorWeb::apiComoLaExportacion()
     // The copy's name only: where it lives on the viewer's computer is nobody's business.
     QCOMPARE(carrera.value(u"file").toString(), QStringLiteral("sample-race.dat"));
     QCOMPARE(carrera.value(u"state").toString(), QStringLiteral("finished"));
+    // No clock ran: the race ends at the time of its last lap (02:59.468), as "render monitor"
+    // says.
+    QCOMPARE(carrera.value(u"clock").toObject().value(u"text").toString(),
+             QStringLiteral("02:59.4"));
 
     const QJsonArray carreras = Json(Get(Puerto(), "/api/races").cuerpo).toArray();
     QCOMPARE(carreras.size(), 1);
@@ -245,6 +252,40 @@ void TestServidorWeb::vueltasDesde()
     QCOMPARE(desde.size(), 7);
     QCOMPARE(desde[0], todas[190]);
     QCOMPARE(Json(Get(Puerto(), base + "/laps?since=500").cuerpo).toArray().size(), 0);
+}
+
+void TestServidorWeb::textosEnElIdiomaDelVisor_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("piloto");
+    QTest::addColumn<QString>("enMarcha");
+    QTest::newRow("Spanish") << u"es"_qs << u"es"_qs << u"Piloto"_qs << u"En marcha"_qs;
+    QTest::newRow("German") << u"de_DE"_qs << u"de"_qs << u"Fahrer"_qs << u"Läuft"_qs;
+}
+
+// Read at each request: a page loaded after the user switches language speaks the new one.
+void TestServidorWeb::textosEnElIdiomaDelVisor()
+{
+    QFETCH(QString, idioma);
+    QFETCH(QString, lang);
+    QFETCH(QString, piloto);
+    QFETCH(QString, enMarcha);
+    Translator traductor;
+    traductor.useLanguage(idioma);
+    const Respuesta respuesta = Get(Puerto(), "/static/texts.js");
+    QCOMPARE(respuesta.estado, 200);
+    const QByteArray inicio = "const QuenlapTexts = ";
+    const qsizetype desde = respuesta.cuerpo.indexOf(inicio) + inicio.size();
+    QVERIFY(desde >= inicio.size());
+    QVERIFY(respuesta.cuerpo.endsWith(";\n"));
+    QJsonParseError error{};
+    const QJsonObject textos =
+        QJsonDocument::fromJson(respuesta.cuerpo.mid(desde).chopped(2), &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(textos.value(u"lang").toString(), lang);
+    QCOMPARE(textos.value(u"texts")[u"Piloto"].toString(), piloto);
+    QCOMPARE(textos.value(u"texts")[u"En marcha"].toString(), enMarcha);
 }
 
 void TestServidorWeb::enVivoSinHuecosNiRepetidas()

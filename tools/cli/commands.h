@@ -20,7 +20,7 @@ int renderMonitor(const QStringList &arguments);
 int renderScoreboard(const QStringList &arguments);
 // track make|render|sample ...: track archives of the replay, and the replay drawn headless.
 int runTrack(const QStringList &arguments);
-// web-export DIR: the web pages as static files that follow an MQTT broker.
+// web-export [--language CODE] DIR: the web pages as static files that follow an MQTT broker.
 int runWebExport(const QStringList &arguments);
 
 // The two sources runListen follows; once: exit 0 at the first disconnection.

@@ -29,7 +29,7 @@ void printUsage(std::FILE *stream = stderr)
         "       quenlap-cli track render [--size WxH] [--race FILE --at SECONDS] --output PNG "
         "ARCHIVE.tvs\n"
         "       quenlap-cli track sample oval|eight --picture PNG --points POINTS.csv\n"
-        "       quenlap-cli web-export DIR\n",
+        "       quenlap-cli web-export [--language CODE] DIR\n",
         stream);
 }
 

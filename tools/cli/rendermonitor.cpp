@@ -1,12 +1,12 @@
 #include "base/global.h"
 #include "base/inifile.h"
-#include "base/racetime.h"
 #include "commands.h"
 #include "displays/ajustesmonitor.h"
 #include "displays/dibujomonitor.h"
 #include "displays/franjamonitor.h"
 #include "displays/imagenesmonitor.h"
 #include "displays/panelinformacion.h"
+#include "displays/relojcarrera.h"
 #include "displays/vistaclasificacion.h"
 #include "model/coche.h"
 #include "picture.h"
@@ -23,9 +23,7 @@ QString TiempoCarrera(const quenlap::TListaCoches &coches)
     double total = 0;
     for (const auto &coche : coches)
         total = std::max(total, coche->TiempoTotal);
-    if (total < 1.0 / 24)
-        return quenlap::FormatDateTime(u"nn:ss.zzz", total).left(7);
-    return quenlap::FormatDateTime(u"hh:nn:ss", total);
+    return quenlap::LeerReloj(0, 0, total).texto;
 }
 
 int VueltasCarrera(const quenlap::TListaCoches &coches)

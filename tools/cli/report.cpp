@@ -4,6 +4,7 @@
 #include "base/translator.h"
 #include "commands.h"
 #include "exportrace.h"
+#include "language.h"
 #include "model/clasificacion.h"
 #include "picture.h"
 #include "report/carreralista.h"
@@ -94,26 +95,6 @@ bool parseOptions(const QStringList &arguments, ReportOptions &options)
     return !options.output.isEmpty() && !options.files.isEmpty();
 }
 
-// The interface language of the settings folder's "tarvel.ini", or the one asked for; a
-// language alone ("de") takes its country's catalogue ("de_DE").
-bool chooseLanguage(quenlap::Translator &translator, const QString &language, QLocale &locale)
-{
-    QString code = language;
-    if (code.isEmpty()) {
-        code = translator.useStartupLanguage(quenlap::IniFile(quenlap::RutaTarvelIni()));
-    } else if (!translator.useLanguage(code) && code != QLatin1String("es")) {
-        const QStringList catalogues =
-            QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("quenlap_%1_*.qm").arg(code)});
-        if (catalogues.isEmpty() || !translator.useLanguage(catalogues.first().mid(8).chopped(3))) {
-            reportError(QStringLiteral("report: no catalogue for language \"%1\"").arg(code));
-            return false;
-        }
-        code = translator.language();
-    }
-    locale = QLocale(code);
-    return true;
-}
-
 QImage clubLogo()
 {
     const QString file = quenlap::IniFile(quenlap::RutaTarvelIni())
@@ -184,7 +165,7 @@ int runReport(const QStringList &arguments)
         return 2;
     quenlap::Translator translator;
     QLocale locale;
-    if (!chooseLanguage(translator, options.language, locale))
+    if (!chooseLanguage(translator, QStringLiteral("report"), options.language, locale))
         return 2;
     quenlap::TUmbralesCalidad::Globales().Leer(quenlap::IniFile(quenlap::RutaQuenlapIni()));
     const QImage logo = clubLogo();

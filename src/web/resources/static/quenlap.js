@@ -3,6 +3,28 @@
 "use strict";
 
 const Quenlap = (() => {
+  // static/texts.js, loaded before this script, holds the pages' texts in the viewer's language;
+  // without it the pages speak Spanish, their own language.
+  const texts = typeof QuenlapTexts === "object" && QuenlapTexts ? QuenlapTexts : {};
+
+  // A page's text in the viewer's language, its %1, %2... filled in order.
+  const t = (text, ...values) => {
+    const translated = (texts.texts && texts.texts[text]) || text;
+    return translated.replace(/%(\d)/g, (all, n) => (n >= 1 && n <= values.length ? String(values[n - 1]) : all));
+  };
+
+  // The texts written in a page's HTML, before the page fills in anything of a race.
+  const translatePage = () => {
+    if (texts.lang) document.documentElement.lang = texts.lang;
+    document.title = t(document.title);
+    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT, (node) =>
+      (["SCRIPT", "STYLE"].includes(node.parentNode.nodeName) ? NodeFilter.FILTER_REJECT : NodeFilter.FILTER_ACCEPT));
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      const text = node.nodeValue.trim();
+      if (text) node.nodeValue = t(text);
+    }
+  };
+
   const raceId = () => {
     const m = location.pathname.match(/\/race\/(\d+)(\/|$)/);
     // Pages served as static files name their race in the address (?race=ID).
@@ -136,8 +158,8 @@ const Quenlap = (() => {
   }
 
   const stateNames = {
-    waiting: "En espera", running: "En marcha", paused: "Pausa",
-    finished: "Terminada", reconnecting: "Reconectando",
+    waiting: t("En espera"), running: t("En marcha"), paused: t("Pausa"),
+    finished: t("Terminada"), reconnecting: t("Reconectando"),
   };
 
   const el = (tag, cls, text) => {
@@ -147,5 +169,8 @@ const Quenlap = (() => {
     return e;
   };
 
-  return { Race, clockText, lapTime, options, stateNames, el, raceId };
+  // Every page loads this script at the end of its body, its own texts all read.
+  translatePage();
+
+  return { Race, clockText, lapTime, options, stateNames, el, raceId, t };
 })();

@@ -141,15 +141,15 @@ QString OrigenFondo(const TAjustesMonitor &ajustes)
 
 } // namespace
 
-QString MonitorWeb::Json() const
+QString MonitorWeb::Json()
 {
     const TAjustesMonitor ajustes = LeerAjustes();
-    const std::optional<QImage> fondo = FondoPanel(ajustes);
     const FormatSettings &formato = AjustesFormato();
     JsonObject json;
     json.addRaw(u"columns", ColumnasJson(ajustes))
         .addRaw(u"colors", ColoresJson(ajustes))
-        .add(u"background", fondo.has_value() && !fondo->isNull())
+        // The picture kept for the page tells, without loading it again.
+        .add(u"background", !Imagen(QStringLiteral("background")).isEmpty())
         .add(u"decimalSeparator", QString(formato.decimalSeparator))
         .add(u"emptyTime", TiempoVacio());
     return json.compact();

@@ -16,7 +16,7 @@ class MonitorWeb final
 public:
     // The columns shown (caption, alignment, width sample and the competitor field each shows),
     // the colours as "#rrggbb", whether there is a background picture, and the time texts' parts.
-    QString Json() const;
+    QString Json();
     // A picture as PNG by its name under /api/monitor/: "background" (the table's), "strip",
     // "clock/STATE" and "laps/STATE" for the boxes of the clock states "running", "paused" and
     // "stopped". Empty when there is no such picture.

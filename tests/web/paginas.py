@@ -74,14 +74,24 @@ def monitor_ms(seconds):
     return (ms + 1 if rest > 500 or (rest == 500 and ms % 2) else ms) % 86400000
 
 
-def monitor_minutes(seconds):
-    ms = monitor_ms(seconds)
+def monitor_mean(c):
+    # The window's mean is the race time, whole milliseconds in a day fraction, over the laps; the
+    # double it rounds decides which way a half millisecond goes.
+    day = 86400000
+    mean = round(c["tiempoTotal"] * 1000) / day / c["vueltas"] if c["vueltas"] > 0 else 0
+    if abs(mean * 86400 - c["media"]) > 1e-6:
+        return monitor_ms(c["media"])
+    return round(mean * day)
+
+
+def monitor_minutes(seconds, ms=None):
+    ms = monitor_ms(seconds) if ms is None else ms
     return f"{ms // 60000 % 60:02d}:{ms // 1000 % 60:02d}.{ms % 1000:03d}"
 
 
-def monitor_time(seconds):
-    ms = monitor_ms(seconds)
-    return f"{ms // 1000}.{ms % 1000:03d}" if ms < 60000 else monitor_minutes(seconds)
+def monitor_time(seconds, ms=None):
+    ms = monitor_ms(seconds) if ms is None else ms
+    return f"{ms // 1000}.{ms % 1000:03d}" if ms < 60000 else monitor_minutes(seconds, ms)
 
 
 def monitor_row(c, estimate):
@@ -94,7 +104,7 @@ def monitor_row(c, estimate):
             monitor_minutes(c["tiempoTotal"]) if c["tiempoTotal"] > 0 else empty, c["diff"], c["gap"],
             monitor_time(c["ultimaVuelta"]) if c["ultimaVuelta"] > 0 else empty,
             f"{monitor_time(c['mejorVuelta'])} ({c['vueltaMejor']:02d})" if c["mejorVuelta"] > 0 else empty,
-            monitor_time(c["media"]) if c["media"] > 0 else empty, str(estimate)]
+            monitor_time(c["media"], monitor_mean(c)) if c["media"] > 0 else empty, str(estimate)]
 
 
 class Failure(Exception):

@@ -1200,5 +1200,17 @@
         <comment>the language of the web pages, as HTML names it</comment>
         <translation>cs</translation>
     </message>
+    <message>
+        <source>TIEMPO</source>
+        <translation>ČAS</translation>
+    </message>
+    <message>
+        <source>VUELTAS</source>
+        <translation>KOLA</translation>
+    </message>
+    <message>
+        <source>Entrenamiento</source>
+        <translation>Trénink</translation>
+    </message>
 </context>
 </TS>

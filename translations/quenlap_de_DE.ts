@@ -1200,5 +1200,17 @@
         <comment>the language of the web pages, as HTML names it</comment>
         <translation>de</translation>
     </message>
+    <message>
+        <source>TIEMPO</source>
+        <translation>ZEIT</translation>
+    </message>
+    <message>
+        <source>VUELTAS</source>
+        <translation>RUNDEN</translation>
+    </message>
+    <message>
+        <source>Entrenamiento</source>
+        <translation>Training</translation>
+    </message>
 </context>
 </TS>

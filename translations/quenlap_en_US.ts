@@ -1208,5 +1208,17 @@
         <comment>the language of the web pages, as HTML names it</comment>
         <translation>en</translation>
     </message>
+    <message>
+        <source>TIEMPO</source>
+        <translation>TIME</translation>
+    </message>
+    <message>
+        <source>VUELTAS</source>
+        <translation>LAPS</translation>
+    </message>
+    <message>
+        <source>Entrenamiento</source>
+        <translation>Practice</translation>
+    </message>
 </context>
 </TS>

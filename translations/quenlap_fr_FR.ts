@@ -1200,5 +1200,17 @@
         <comment>the language of the web pages, as HTML names it</comment>
         <translation>fr</translation>
     </message>
+    <message>
+        <source>TIEMPO</source>
+        <translation>TEMPS</translation>
+    </message>
+    <message>
+        <source>VUELTAS</source>
+        <translation>TOURS</translation>
+    </message>
+    <message>
+        <source>Entrenamiento</source>
+        <translation>Essais</translation>
+    </message>
 </context>
 </TS>

@@ -1200,5 +1200,17 @@
         <comment>the language of the web pages, as HTML names it</comment>
         <translation>it</translation>
     </message>
+    <message>
+        <source>TIEMPO</source>
+        <translation>TEMPO</translation>
+    </message>
+    <message>
+        <source>VUELTAS</source>
+        <translation>GIRI</translation>
+    </message>
+    <message>
+        <source>Entrenamiento</source>
+        <translation>Prove libere</translation>
+    </message>
 </context>
 </TS>

@@ -1200,5 +1200,17 @@
         <comment>the language of the web pages, as HTML names it</comment>
         <translation>pt</translation>
     </message>
+    <message>
+        <source>TIEMPO</source>
+        <translation>TEMPO</translation>
+    </message>
+    <message>
+        <source>VUELTAS</source>
+        <translation>VOLTAS</translation>
+    </message>
+    <message>
+        <source>Entrenamiento</source>
+        <translation>Treino</translation>
+    </message>
 </context>
 </TS>

@@ -1200,5 +1200,17 @@
         <comment>the language of the web pages, as HTML names it</comment>
         <translation>sv</translation>
     </message>
+    <message>
+        <source>TIEMPO</source>
+        <translation>TID</translation>
+    </message>
+    <message>
+        <source>VUELTAS</source>
+        <translation>VARV</translation>
+    </message>
+    <message>
+        <source>Entrenamiento</source>
+        <translation>Träning</translation>
+    </message>
 </context>
 </TS>

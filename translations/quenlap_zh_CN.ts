@@ -1200,5 +1200,17 @@
         <comment>the language of the web pages, as HTML names it</comment>
         <translation>zh-CN</translation>
     </message>
+    <message>
+        <source>TIEMPO</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>VUELTAS</source>
+        <translation>圈数</translation>
+    </message>
+    <message>
+        <source>Entrenamiento</source>
+        <translation>练习</translation>
+    </message>
 </context>
 </TS>

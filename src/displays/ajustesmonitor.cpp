@@ -11,28 +11,6 @@ namespace {
 
 const QString Monitor = QStringLiteral("MONITOR");
 
-struct ColumnaMonitor
-{
-    const char *titulo;
-    const char *muestra;
-    int alineacion;
-};
-
-// Caption keys and width samples of panel columns 1 to 11.
-constexpr std::array<ColumnaMonitor, TAjustesMonitor::NumColumnas> ColumnasVentana = {{
-    {"p", "10", TDatoMonitor::Derecha},
-    {"n", "10", TDatoMonitor::Derecha},
-    {"name", "Nombre Piloto ", TDatoMonitor::Izquierda},
-    {"laps", "9999", TDatoMonitor::Derecha},
-    {"time", "00:00:00.0", TDatoMonitor::Derecha},
-    {"diff", " +00.000 ", TDatoMonitor::Derecha},
-    {"gap", " +00.000 ", TDatoMonitor::Derecha},
-    {"last", " 00:00.000", TDatoMonitor::Derecha},
-    {"best", "  00.000 (0000)", TDatoMonitor::Derecha},
-    {"mean", "  00.000", TDatoMonitor::Derecha},
-    {"est", "9999", TDatoMonitor::Derecha},
-}};
-
 // Whether a column is shown before the menu's checks replace it.
 constexpr std::array<bool, TAjustesMonitor::NumColumnas> VisibleInicial = {
     false, false, true, true, true, true, true, true, true, true, true};
@@ -53,6 +31,20 @@ void LeerColor(const IniFile &ini, const QString &seccion, const char *clave, TC
 }
 
 } // namespace
+
+const std::array<ColumnaMonitor, TAjustesMonitor::NumColumnas> TAjustesMonitor::ColumnasVentana = {{
+    {"p", "10", TDatoMonitor::Derecha},
+    {"n", "10", TDatoMonitor::Derecha},
+    {"name", "Nombre Piloto ", TDatoMonitor::Izquierda},
+    {"laps", "9999", TDatoMonitor::Derecha},
+    {"time", "00:00:00.0", TDatoMonitor::Derecha},
+    {"diff", " +00.000 ", TDatoMonitor::Derecha},
+    {"gap", " +00.000 ", TDatoMonitor::Derecha},
+    {"last", " 00:00.000", TDatoMonitor::Derecha},
+    {"best", "  00.000 (0000)", TDatoMonitor::Derecha},
+    {"mean", "  00.000", TDatoMonitor::Derecha},
+    {"est", "9999", TDatoMonitor::Derecha},
+}};
 
 const std::array<const char *, TAjustesMonitor::NumColumnas> TAjustesMonitor::ClavesColumnas = {
     "Posicion",   "Numero",       "Piloto",      "Vueltas",     "TiempoTotal", "DifSiguiente",
@@ -93,8 +85,8 @@ void ConfigurarPanel(TPanelInformacion &panel, const TAjustesMonitor &ajustes)
     panel.ColorLetra = ajustes.ColorLetraMonitor;
     panel.ColorSombra = ajustes.ColorSombraLetraMonitor;
     panel.ColorRapida = ajustes.VueltaRapida;
-    for (std::size_t i = 0; i < ColumnasVentana.size(); ++i) {
-        const ColumnaMonitor &columna = ColumnasVentana[i];
+    for (std::size_t i = 0; i < TAjustesMonitor::ColumnasVentana.size(); ++i) {
+        const ColumnaMonitor &columna = TAjustesMonitor::ColumnasVentana[i];
         panel.DefineColumna(int(i) + 1, VisibleInicial[i], QString::fromLatin1(columna.muestra),
                             QString::fromLatin1(columna.titulo), columna.alineacion);
     }

@@ -12,6 +12,14 @@ namespace quenlap {
 class IniFile;
 class TPanelInformacion;
 
+// One column as the race window defines it for the panel.
+struct ColumnaMonitor
+{
+    const char *titulo;
+    const char *muestra;
+    int alineacion;
+};
+
 // The Monitor page's settings of "quenlap.ini": the column checks and the colours of section
 // "MONITOR", the background file and the fastest-lap colour of section "COLORES".
 struct TAjustesMonitor
@@ -19,6 +27,8 @@ struct TAjustesMonitor
     static constexpr int NumColumnas = 11;
     // Keys of the column checks, in the order of the panel's columns 1 to 11.
     static const std::array<const char *, NumColumnas> ClavesColumnas;
+    // Caption keys, width samples and alignments of panel columns 1 to 11.
+    static const std::array<ColumnaMonitor, NumColumnas> ColumnasVentana;
 
     std::array<bool, NumColumnas> Columnas = {true, false, true, true, true, true,
                                               true, true,  true, true, true};

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 class QPainter;
@@ -18,6 +19,10 @@ class TFranjaMonitor final
 {
 public:
     static constexpr int Alto = 124;
+    // The strip's own colour, under its picture.
+    static constexpr TColor ColorPanel = 0x984E00;
+    // The strip's picture is drawn at this size and stretched.
+    static constexpr QSize TamanoDiseno{1920, Alto};
 
     // Where each part goes in a strip of a given width (the page's resize handler).
     struct Disposicion

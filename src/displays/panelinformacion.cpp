@@ -20,11 +20,7 @@ namespace {
 constexpr int IntervaloParpadeoMs = 200;
 constexpr int TamanoInicial = 30;
 constexpr int PrimerTamanoAjuste = 5;
-constexpr int InicioUltimo = 8;
 constexpr int InicioParpadeo = 6;
-constexpr TColor ColorEspera = 0x824A49;
-constexpr TColor ColorLetraEspera = 0xA0A0A0;
-constexpr TColor ColorLima = 0x00FF00;
 
 // Where the family is missing, Liberation Sans keeps the widths the table was designed with (the
 // usual stand-in for Tahoma is much wider, and the table would leave the screen).

@@ -46,6 +46,14 @@ public:
     static constexpr int TamanoMaximo = 72;
     // Where the search for the size that fits stops however few the columns are.
     static constexpr int TamanoTope = 4096;
+    // A waiting competitor's bar and text, and a last lap that is the competitor's best.
+    static constexpr TColor ColorEspera = 0x824A49;
+    static constexpr TColor ColorLetraEspera = 0xA0A0A0;
+    static constexpr TColor ColorLima = 0x00FF00;
+    // The line under each row.
+    static constexpr TColor ColorLineaFilas = 13203582;
+    // The last-lap frame's fade starts at this count.
+    static constexpr int InicioUltimo = 8;
 
     // Imagen is the size of the image control. Without Fondo the background is white; an empty
     // Fondo leaves it black. Throws quenlap::Error when the size is empty.
@@ -79,7 +87,7 @@ public:
     // Colours the owner sets from its settings.
     TColor ColorCabecera = Colores::clNavy;
     TColor ColorLetraCabecera = Colores::clWhite;
-    TColor ColorLinea = 13203582;
+    TColor ColorLinea = ColorLineaFilas;
     TColor ColorLetra2 = Colores::clYellow;
     TColor ColorLetra = Colores::clWhite;
     TColor ColorSombra = Colores::clBlack;

@@ -188,7 +188,8 @@ JsonObject competitorJson(const TCoche &coche)
         .add(u"enEspera", coche.EnEspera)
         .add(u"posicion", coche.Posicion)
         .add(u"diff", coche.Diff)
-        .add(u"gap", coche.Gap);
+        .add(u"gap", coche.Gap)
+        .add(u"vueltasEstimadas", coche.VueltasEstimadas);
     // Only a live lap has a moment of arrival; the laps of a file have none.
     if (coche.UltimaRecepcion > 0)
         object.add(u"ultimaRecepcion", jsonMoment(coche.UltimaRecepcion));

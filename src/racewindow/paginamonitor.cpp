@@ -2,6 +2,7 @@
 
 #include "base/errorreporter.h"
 #include "base/inifile.h"
+#include "displays/colorqt.h"
 #include "displays/dibujomonitor.h"
 #include "displays/franjamonitor.h"
 #include "displays/panelinformacion.h"
@@ -28,8 +29,6 @@ namespace {
 
 // The design size of imageClasificacion, used until the page is laid out.
 constexpr QSize TamanoInicial(640, 400);
-// The design picture of the strip is drawn at this size and stretched.
-constexpr QSize TamanoFranja(1920, TFranjaMonitor::Alto);
 
 constexpr std::array<const char *, TAjustesMonitor::NumColumnas> Captions = {
     QT_TRANSLATE_NOOP("quenlap::TPaginaMonitor", "Posició&n"),
@@ -108,7 +107,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
-        p.fillRect(rect(), QColor(0, 78, 152));
+        p.fillRect(rect(), ColorQt(TFranjaMonitor::ColorPanel));
         pagina.Franja().Pintar(p, rect());
     }
     void mouseDoubleClickEvent(QMouseEvent *) override
@@ -165,7 +164,7 @@ void TPaginaMonitor::LeerOpciones(const IniFile &ini)
         Items[i]->setChecked(ajustes.Columnas[i]);
     franja->ColorDescripcion = ajustes.ColorCabeceraMonitor;
     franja->ColorLetraDescripcion = ajustes.ColorLetraCabeceraMonitor;
-    franja->Fondo = FondoFranja(ajustes, TamanoFranja, avisos);
+    franja->Fondo = FondoFranja(ajustes, TFranjaMonitor::TamanoDiseno, avisos);
     AvisarUnaVez(avisos);
     PanelCronoMonitor->update();
 }

@@ -9,6 +9,7 @@
 #include "displays/registrocarreras.h"
 #include "model/racejson.h"
 #include "web/carreraweb.h"
+#include "web/monitorweb.h"
 #include "web/peticionhttp.h"
 #include "web/textosweb.h"
 
@@ -130,7 +131,7 @@ struct ServidorWeb::ClienteWeb
 };
 
 ServidorWeb::ServidorWeb(RegistroCarreras &registro, const Clock &clock, QObject *parent)
-    : QObject(parent), registro(registro), reloj(clock)
+    : QObject(parent), registro(registro), reloj(clock), monitor(std::make_unique<MonitorWeb>())
 {
     CargarRecursosWeb();
     temporizador = new QTimer(this);
@@ -348,6 +349,8 @@ void ServidorWeb::Responder(QTcpSocket *socket, const PeticionHttp &peticion)
         ResponderMarcador(socket, peticion, deMarcador.captured(1));
         return;
     }
+    if (ResponderMonitor(socket, ruta, cabeza))
+        return;
     const QRegularExpressionMatch estatica = rutaEstatica.match(ruta);
     if (estatica.hasMatch()) {
         // Built at each request: a page loaded after a change of language speaks the new one.
@@ -444,6 +447,25 @@ void ServidorWeb::ResponderMarcador(QTcpSocket *socket, const PeticionHttp &peti
         Contestar(socket, 400, "text/plain; charset=utf-8", TextoError(400), cabeza);
     else
         Contestar(socket, 200, tipo, respuesta, cabeza);
+}
+
+bool ServidorWeb::ResponderMonitor(QTcpSocket *socket, const QString &ruta, bool cabeza)
+{
+    static const QLatin1String raiz("/api/monitor");
+    if (!ruta.startsWith(raiz))
+        return false;
+    if (ruta.size() == raiz.size()) {
+        Contestar(socket, 200, "application/json; charset=utf-8", monitor->Json().toUtf8(), cabeza);
+        return true;
+    }
+    if (ruta.at(raiz.size()) != u'/')
+        return false;
+    const QByteArray png = monitor->Imagen(ruta.mid(raiz.size() + 1));
+    if (png.isEmpty())
+        Contestar(socket, 404, "text/plain; charset=utf-8", TextoError(404), cabeza);
+    else
+        Contestar(socket, 200, TipoDe(QStringLiteral(".png")), png, cabeza);
+    return true;
 }
 
 // --- WebSockets ----------------------------------------------------------------------------

@@ -22,6 +22,7 @@ namespace quenlap {
 
 class CarreraWeb;
 class Clock;
+class MonitorWeb;
 class RegistroCarreras;
 struct PeticionHttp;
 
@@ -86,6 +87,8 @@ private:
     // /api/scoreboard/NAME.png?w=W&h=H and /api/scoreboard/layout?font=F&size=S: what the
     // scoreboard page takes from the scoreboard window.
     void ResponderMarcador(QTcpSocket *socket, const PeticionHttp &peticion, const QString &que);
+    // /api/monitor and its pictures; false for a path that is none of them.
+    bool ResponderMonitor(QTcpSocket *socket, const QString &ruta, bool cabeza);
     void Contestar(QTcpSocket *socket, int estado, const QByteArray &tipo, const QByteArray &cuerpo,
                    bool cabeza = false);
     void AbrirWebSocket(QTcpSocket *socket, int carrera);
@@ -108,6 +111,7 @@ private:
     QTcpServer *servidor = nullptr;
     QWebSocketServer *sockets = nullptr;
     QTimer *temporizador = nullptr;
+    std::unique_ptr<MonitorWeb> monitor;
     int esperaPeticionMs = 10000;
     std::map<QTcpSocket *, std::unique_ptr<ConexionHttp>> http;
     std::map<QWebSocket *, std::unique_ptr<ClienteWeb>> websockets;

@@ -42,6 +42,10 @@ constexpr const char *Textos[] = {
     QT_TRANSLATE_NOOP("textosweb", "Vuelta %1"),
     QT_TRANSLATE_NOOP("textosweb", "Vuelta rápida: %1"),
     QT_TRANSLATE_NOOP("textosweb", "Nuevo líder: %1"),
+    // The monitor's strip, as the race window's.
+    QT_TRANSLATE_NOOP("textosweb", "TIEMPO"),
+    QT_TRANSLATE_NOOP("textosweb", "VUELTAS"),
+    QT_TRANSLATE_NOOP("textosweb", "Entrenamiento"),
 };
 
 } // namespace

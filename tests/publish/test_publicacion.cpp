@@ -199,12 +199,16 @@ void TestPublicacion::followersSeeEveryLap()
         json(reader.messages().first().payload).value(u"competitors").toArray();
     const QJsonArray copied = json(exported(copy)).value(u"competitors").toArray();
     QCOMPARE(published.size(), copied.size());
-    // Every figure of the standings; whether a competitor waits for the next race and when its
-    // last lap arrived are the live race's alone, a file read back knows nothing of them.
-    const QStringList liveOnly = {QStringLiteral("enEspera"), QStringLiteral("ultimaRecepcion")};
+    // Every figure of the standings; whether a competitor waits for the next race, when its last
+    // lap arrived and the end-of-race estimate are the live race's alone: a file read back knows
+    // neither the waiting, nor the arrivals, nor the race's length.
+    const auto soloEnVivo = [](const QString &key) {
+        return key == QLatin1String("enEspera") || key == QLatin1String("ultimaRecepcion") ||
+               key == QLatin1String("vueltasEstimadas");
+    };
     for (qsizetype i = 0; i < copied.size(); ++i)
         for (const QString &key : copied[i].toObject().keys())
-            QVERIFY2(liveOnly.contains(key) || published[i][key] == copied[i][key],
+            QVERIFY2(soloEnVivo(key) || published[i][key] == copied[i][key],
                      qPrintable(QStringLiteral("%1 of competitor %2: %3, copy %4")
                                     .arg(key)
                                     .arg(i)

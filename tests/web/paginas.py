@@ -68,6 +68,45 @@ def lap_time(seconds):
     return f"{m}:{seconds - m * 60:06.3f}" if m > 0 else f"{seconds:.3f}"
 
 
+def monitor_ms(seconds):
+    # To the millisecond with halves to even, as the window rounds.
+    ms, rest = divmod(round(abs(seconds) * 1e6), 1000)
+    return (ms + 1 if rest > 500 or (rest == 500 and ms % 2) else ms) % 86400000
+
+
+def monitor_mean(c):
+    # The window's mean is the race time, whole milliseconds in a day fraction, over the laps; the
+    # double it rounds decides which way a half millisecond goes.
+    day = 86400000
+    mean = round(c["tiempoTotal"] * 1000) / day / c["vueltas"] if c["vueltas"] > 0 else 0
+    if abs(mean * 86400 - c["media"]) > 1e-6:
+        return monitor_ms(c["media"])
+    return round(mean * day)
+
+
+def monitor_minutes(seconds, ms=None):
+    ms = monitor_ms(seconds) if ms is None else ms
+    return f"{ms // 60000 % 60:02d}:{ms // 1000 % 60:02d}.{ms % 1000:03d}"
+
+
+def monitor_time(seconds, ms=None):
+    ms = monitor_ms(seconds) if ms is None else ms
+    return f"{ms // 1000}.{ms % 1000:03d}" if ms < 60000 else monitor_minutes(seconds, ms)
+
+
+def monitor_row(c, estimate):
+    """A competitor's cells on the Monitor page with its columns as shipped, as the competitors
+    list writes them."""
+    empty = "--:--.---"
+    laps = c["vueltas"] != 0
+    return [str(c["posicion"]) if c["posicion"] and laps else "-", c["nombre"].rstrip(),
+            str(c["vueltas"]) if laps else "-",
+            monitor_minutes(c["tiempoTotal"]) if c["tiempoTotal"] > 0 else empty, c["diff"], c["gap"],
+            monitor_time(c["ultimaVuelta"]) if c["ultimaVuelta"] > 0 else empty,
+            f"{monitor_time(c['mejorVuelta'])} ({c['vueltaMejor']:02d})" if c["mejorVuelta"] > 0 else empty,
+            monitor_time(c["media"], monitor_mean(c)) if c["media"] > 0 else empty, str(estimate)]
+
+
 class Failure(Exception):
     pass
 
@@ -259,9 +298,34 @@ def main():
             time.sleep(1.5)
             wide.save_screenshot(os.path.join(shots, "scoreboard-1280x720-vertical.png"))
             wide.set_window_size(1920, 1080)
-            wide.get(race + "/monitor")
-            time.sleep(1.5)
-            wide.save_screenshot(os.path.join(shots, "monitor-1920x1080.png"))
+
+        # The monitor: the window's captions, and the rows' cells as the window writes them.
+        wide.get(race + "/monitor")
+        captions = lambda: wide.execute_script(
+            "return [...document.querySelectorAll('#titulos span')].map(s => s.textContent)")
+        check(wait_for(lambda: captions() == ["P", "NAME", "LAPS", "TIME", "DIFF", "GAP", "LAST",
+                                              "BEST", "MEAN", "EST"], 10),
+              f"the monitor's captions are {captions()}")
+        cells = lambda: wide.execute_script("""return [...document.querySelectorAll('#filas .fila')]
+            .map(f => [...f.querySelectorAll('.celda')].map(c => c.textContent))
+            .filter(r => r.length)""")
+        # A copy has no race length: the estimate is the viewer's, who knew it.
+        estimates = {c["numero"]: c["vueltasEstimadas"] for c in get_json(api)["competitors"]}
+        wanted = [monitor_row(c, estimates[c["numero"]]) for c in exported["competitors"]]
+        # The leader's and the fastest lap's rows blink off for a moment as the page opens.
+        check(wait_for(lambda: cells() == wanted, 10),
+              f"the monitor's rows differ from the export:\n{cells()}\n{wanted}")
+        scroll = wide.execute_script(
+            "return [document.documentElement.scrollWidth - innerWidth,"
+            " document.documentElement.scrollHeight - innerHeight]")
+        check(scroll == [0, 0], f"the monitor scrolls by {scroll}")
+        if shots:
+            for width, height in ((1920, 1080), (1280, 720)):
+                wide.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                     {"width": width, "height": height, "deviceScaleFactor": 1,
+                                      "mobile": False})
+                time.sleep(0.5)
+                wide.save_screenshot(os.path.join(shots, f"monitor-{width}x{height}.png"))
         german_pages(bin_dir, work, env, shots)
         print("pages: all checks passed")
         return 0

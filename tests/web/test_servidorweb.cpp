@@ -131,6 +131,9 @@ private slots:
     void muchasPaginasSiguenTrasElPlazoDePeticion();
     void unaPaginaQueNoLeeSeCae();
     void cerrarLaVentanaTerminaLasPaginas();
+    void monitorComoLosAjustes();
+    void imagenesDelMonitor_data();
+    void imagenesDelMonitor();
 
 private:
     AjustesWeb Ajustes(int retraso = 0) const;
@@ -553,6 +556,70 @@ void TestServidorWeb::cerrarLaVentanaTerminaLasPaginas()
     QCOMPARE(pagina.mensajes.last().value(u"state").toString(), QStringLiteral("finished"));
     QCOMPARE(pagina.motivoCierre, QStringLiteral("finished"));
     QCOMPARE(Get(Puerto(), "/api/race/" + QByteArray::number(id)).estado, 404);
+}
+
+void TestServidorWeb::monitorComoLosAjustes()
+{
+    IniFile ini(RutaQuenlapIni());
+    const QString seccion = QStringLiteral("MONITOR");
+    ini.writeBool(seccion, QStringLiteral("TiempoTotal"), false);
+    ini.writeBool(seccion, QStringLiteral("Numero"), true);
+    ini.writeString(seccion, QStringLiteral("ColorCabeceraMonitor"), QStringLiteral("clRed"));
+    ini.writeString(QStringLiteral("COLORES"), QStringLiteral("VueltaRapida"),
+                    QStringLiteral("$0000FF00"));
+
+    const Respuesta respuesta = Get(Puerto(), "/api/monitor");
+    QCOMPARE(respuesta.estado, 200);
+    const QJsonObject monitor = Json(respuesta.cuerpo).toObject();
+    QStringList titulos, campos;
+    for (const QJsonValue &columna : monitor.value(u"columns").toArray()) {
+        titulos << columna.toObject().value(u"caption").toString();
+        campos << columna.toObject().value(u"field").toString();
+    }
+    QCOMPARE(titulos.join(u' '), QStringLiteral("P N NAME LAPS DIFF GAP LAST BEST MEAN EST"));
+    QCOMPARE(campos.last(), QStringLiteral("vueltasEstimadas"));
+    const QJsonObject colores = monitor.value(u"colors").toObject();
+    QCOMPARE(colores.value(u"header").toString(), QStringLiteral("#ff0000"));
+    QCOMPARE(colores.value(u"fastest").toString(), QStringLiteral("#00ff00"));
+    QCOMPARE(colores.value(u"text2").toString(), QStringLiteral("#ffff00"));
+    QVERIFY(monitor.value(u"background").toBool());
+
+    // No background file: a white table and no picture for it.
+    ini.writeString(seccion, QStringLiteral("FicheroFondoMonitor"), QString());
+    QVERIFY(!Json(Get(Puerto(), "/api/monitor").cuerpo).toObject().value(u"background").toBool());
+    QCOMPARE(Get(Puerto(), "/api/monitor/background").estado, 404);
+    ini.eraseSection(seccion);
+    ini.eraseSection(QStringLiteral("COLORES"));
+}
+
+void TestServidorWeb::imagenesDelMonitor_data()
+{
+    QTest::addColumn<QByteArray>("ruta");
+    QTest::addColumn<QSize>("tamano");
+    QTest::newRow("background") << QByteArray("/api/monitor/background") << QSize(1920, 1080);
+    QTest::newRow("strip") << QByteArray("/api/monitor/strip") << QSize(1920, 124);
+    QTest::newRow("clock running") << QByteArray("/api/monitor/clock/running") << QSize(281, 81);
+    QTest::newRow("laps stopped") << QByteArray("/api/monitor/laps/stopped") << QSize(214, 81);
+    QTest::newRow("unknown state") << QByteArray("/api/monitor/laps/flying") << QSize();
+    QTest::newRow("unknown picture") << QByteArray("/api/monitor/logo") << QSize();
+    QTest::newRow("no separator") << QByteArray("/api/monitorx") << QSize();
+}
+
+void TestServidorWeb::imagenesDelMonitor()
+{
+    QFETCH(QByteArray, ruta);
+    QFETCH(QSize, tamano);
+    const Respuesta respuesta = Get(Puerto(), ruta);
+    QCOMPARE(respuesta.estado, tamano.isValid() ? 200 : 404);
+    if (!tamano.isValid())
+        return;
+    QVERIFY(respuesta.cuerpo.startsWith("\x89PNG"));
+    QCOMPARE(QImage::fromData(respuesta.cuerpo, "PNG").size(), tamano);
+    // Kept, not drawn again: the same bytes; HEAD tells their length without them.
+    QCOMPARE(Get(Puerto(), ruta).cuerpo, respuesta.cuerpo);
+    const Respuesta cabeza = Pedir(Puerto(), "HEAD " + ruta + " HTTP/1.1\r\nHost: x\r\n\r\n");
+    QCOMPARE(cabeza.estado, 200);
+    QVERIFY(cabeza.cuerpo.isEmpty());
 }
 
 QTEST_MAIN(TestServidorWeb)

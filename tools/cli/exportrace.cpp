@@ -1,6 +1,8 @@
 #include "exportrace.h"
 
 #include "base/error.h"
+#include "model/clasificacion.h"
+#include "model/coche.h"
 #include "model/racejson.h"
 
 #include <QFileInfo>
@@ -19,6 +21,9 @@ void LoadedRace::load()
     } catch (const quenlap::Error &e) {
         error = e.message();
     }
+    // A file has no race length: the estimate is the one the race window shows for it.
+    for (const auto &coche : coches)
+        quenlap::EstimarFinal(*coche, 0);
 }
 
 void writeRaceJson(const LoadedRace &race, int indent,

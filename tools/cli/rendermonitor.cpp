@@ -8,7 +8,6 @@
 #include "displays/panelinformacion.h"
 #include "displays/relojcarrera.h"
 #include "displays/vistaclasificacion.h"
-#include "model/clasificacion.h"
 #include "model/coche.h"
 #include "picture.h"
 
@@ -65,9 +64,6 @@ int renderMonitor(const QStringList &arguments)
     franja.ImagenCrono = ImagenesMonitor::DibujarEstado(ImagenesMonitor::Estado::Rojo, true);
     franja.ImagenVueltas = ImagenesMonitor::DibujarEstado(ImagenesMonitor::Estado::Rojo, false);
 
-    // A file has no race length: the estimate is the one the race window shows for it.
-    for (const auto &coche : race.coches)
-        EstimarFinal(*coche, 0);
     const VistaListaCoches vista(race.coches);
     const std::optional<QImage> fondo = FondoPanel(ajustes);
     TPanelInformacion panel(QSize(parsed.size.width(), AltoTabla(parsed.size.height())),

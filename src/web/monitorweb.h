@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <map>
+
+namespace quenlap {
+
+// The Monitor page's look for the monitor page in a browser: its columns, colours and pictures
+// as a new race window reads them from "quenlap.ini". The settings are read again at every
+// request, as every new window reads them; a picture is encoded once and kept until the setting
+// it comes from changes, so a wall of TVs costs no encoding.
+class MonitorWeb final
+{
+public:
+    // The columns shown (caption, alignment, width sample and the competitor field each shows),
+    // the colours as "#rrggbb", whether there is a background picture, and the time texts' parts.
+    QString Json();
+    // A picture as PNG by its name under /api/monitor/: "background" (the table's), "strip",
+    // "clock/STATE" and "laps/STATE" for the boxes of the clock states "running", "paused" and
+    // "stopped". Empty when there is no such picture.
+    QByteArray Imagen(const QString &nombre);
+
+private:
+    struct Guardada
+    {
+        // What the picture was made from; another value makes it again.
+        QString origen;
+        QByteArray png;
+    };
+    std::map<QString, Guardada> guardadas;
+};
+
+} // namespace quenlap

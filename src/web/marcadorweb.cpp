@@ -6,8 +6,8 @@
 #include "displays/ajustesvideobanner.h"
 #include "displays/imagenesmarcador.h"
 #include "model/racejson.h"
+#include "web/imagenpng.h"
 
-#include <QBuffer>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -19,15 +19,6 @@ namespace quenlap {
 namespace {
 
 constexpr std::size_t MaxHechas = 64;
-
-QByteArray Codificar(const QImage &imagen)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    imagen.save(&buffer, "PNG");
-    return png;
-}
 
 } // namespace
 
@@ -75,7 +66,7 @@ QByteArray MarcadorWeb::Png(const QString &nombre, QSize tamano)
     QPainter painter(&imagen);
     pintor(painter, QRect(QPoint(0, 0), tamano));
     painter.end();
-    return Guardar(clave, Codificar(imagen));
+    return Guardar(clave, quenlap::Png(imagen));
 }
 
 QByteArray MarcadorWeb::Guardar(const QString &clave, const QByteArray &respuesta)

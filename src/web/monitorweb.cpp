@@ -9,8 +9,8 @@
 #include "displays/imagenesmonitor.h"
 #include "displays/panelinformacion.h"
 #include "model/racejson.h"
+#include "web/imagenpng.h"
 
-#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 
@@ -113,17 +113,6 @@ QString ColoresJson(const TAjustesMonitor &ajustes)
                                                              : QStringLiteral("#000000"))
         .addRaw(u"fade", Arreglo(desvanecido));
     return colores.compact();
-}
-
-QByteArray Png(const QImage &imagen)
-{
-    if (imagen.isNull())
-        return {};
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    imagen.save(&buffer, "PNG");
-    return png;
 }
 
 // What a picture from the background file depends on: the setting, and the file's own date when

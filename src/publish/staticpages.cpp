@@ -1,6 +1,7 @@
 #include "staticpages.h"
 
 #include "base/error.h"
+#include "web/monitorweb.h"
 #include "web/textosweb.h"
 
 #include <QCoreApplication>
@@ -59,6 +60,20 @@ QByteArray withBrokerScripts(QByteArray page, int depth)
     return page.insert(at, tags);
 }
 
+// The monitor page asks the viewer for its look; a host without the viewer serves the look the
+// settings had when the pages were written, as files.
+void writeMonitorLook(const QDir &site)
+{
+    MonitorWeb monitor;
+    writeFile(site.filePath(QStringLiteral("static/monitor-look.js")),
+              monitor.Script(QStringLiteral("static/monitor/"), QStringLiteral(".png")));
+    for (const QString &name : MonitorWeb::NombresImagenes()) {
+        const QByteArray png = monitor.Imagen(name);
+        if (!png.isEmpty())
+            writeFile(site.filePath(QStringLiteral("static/monitor/%1.png").arg(name)), png);
+    }
+}
+
 } // namespace
 
 void writeStaticPages(const QString &pagesRoot, const QString &folder)
@@ -77,6 +92,7 @@ void writeStaticPages(const QString &pagesRoot, const QString &folder)
         writeFile(QDir(folder).filePath(QLatin1String(script)),
                   resource(QStringLiteral(":/publish/") + QLatin1String(script)));
     writeFile(QDir(folder).filePath(QStringLiteral("static/texts.js")), ScriptTextosWeb());
+    writeMonitorLook(QDir(folder));
 }
 
 } // namespace quenlap

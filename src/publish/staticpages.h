@@ -9,7 +9,8 @@ namespace quenlap {
 // broker transport beside them, loaded by every page before its own scripts. Opened with
 // ?broker=wss://HOST:PORT/mqtt&prefix=PREFIX&race=ID, the pages follow what the viewer publishes
 // to that broker. The pages' texts, static/texts.js, are written in the interface language of
-// the moment. Throws quenlap::Error when a file cannot be written.
+// the moment, and the monitor page's look (static/monitor/) as the settings are now. Throws
+// quenlap::Error when a file cannot be written.
 void writeStaticPages(const QString &pagesRoot, const QString &folder);
 
 } // namespace quenlap

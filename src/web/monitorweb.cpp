@@ -144,6 +144,26 @@ QString MonitorWeb::Json()
     return json.compact();
 }
 
+QByteArray MonitorWeb::Script(const QString &carpetaImagenes, const QString &extension)
+{
+    const QString datos = JsonObject()
+                              .addRaw(u"look", Json())
+                              .add(u"pictures", carpetaImagenes)
+                              .add(u"extension", extension)
+                              .compact();
+    return "window.QuenlapMonitor = " + datos.toUtf8() + ";\n";
+}
+
+QStringList MonitorWeb::NombresImagenes()
+{
+    QStringList nombres = {QStringLiteral("background"), QStringLiteral("strip")};
+    for (const EstadoCaja &caja : Estados) {
+        nombres << QLatin1String("clock/") + QLatin1String(caja.nombre)
+                << QLatin1String("laps/") + QLatin1String(caja.nombre);
+    }
+    return nombres;
+}
+
 QByteArray MonitorWeb::Imagen(const QString &nombre)
 {
     std::function<QImage()> dibujar;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 
@@ -17,10 +18,15 @@ public:
     // The columns shown (caption, alignment, width sample and the competitor field each shows),
     // the colours as "#rrggbb", whether there is a background picture, and the time texts' parts.
     QString Json();
+    // The script the monitor page loads first: window.QuenlapMonitor = {"look": Json(),
+    // "pictures": the folder of the pictures, "extension": what follows a picture's name}.
+    QByteArray Script(const QString &carpetaImagenes, const QString &extension);
     // A picture as PNG by its name under /api/monitor/: "background" (the table's), "strip",
     // "clock/STATE" and "laps/STATE" for the boxes of the clock states "running", "paused" and
     // "stopped". Empty when there is no such picture.
     QByteArray Imagen(const QString &nombre);
+    // Every name Imagen knows, for a copy of the pages that a host without the viewer serves.
+    static QStringList NombresImagenes();
 
 private:
     struct Guardada

@@ -353,11 +353,14 @@ void ServidorWeb::Responder(QTcpSocket *socket, const PeticionHttp &peticion)
         return;
     const QRegularExpressionMatch estatica = rutaEstatica.match(ruta);
     if (estatica.hasMatch()) {
-        // Built at each request: a page loaded after a change of language speaks the new one.
+        // Built at each request: a page loaded after a change of language or of the monitor's
+        // settings shows the new ones.
+        const QString nombre = estatica.captured(1);
         const QByteArray contenido =
-            estatica.captured(1) == QLatin1String("texts.js")
-                ? ScriptTextosWeb()
-                : Recurso(QStringLiteral("static/") + estatica.captured(1));
+            nombre == QLatin1String("texts.js") ? ScriptTextosWeb()
+            : nombre == QLatin1String("monitor-look.js")
+                ? monitor->Script(QStringLiteral("/api/monitor/"), QString())
+                : Recurso(QStringLiteral("static/") + nombre);
         if (contenido.isEmpty())
             noEncontrado();
         else

@@ -1,3 +1,4 @@
+#include "base/global.h"
 #include "common/testsupport.h"
 #include "publish/staticpages.h"
 
@@ -19,6 +20,8 @@ private slots:
 
 void TestStaticPages::pagesLoadTheBrokerTransportFirst()
 {
+    QTemporaryDir settings;
+    FijarCarpetaConfiguracion(settings.path());
     QTemporaryDir pages;
     QTemporaryDir site;
     QVERIFY(test::writeFile(pages.filePath(QStringLiteral("index.html")),
@@ -42,7 +45,17 @@ void TestStaticPages::pagesLoadTheBrokerTransportFirst()
     QVERIFY(test::readFile(site.filePath(QStringLiteral("mqtt.min.js"))).contains("var mqtt="));
     QVERIFY(test::readFile(site.filePath(QStringLiteral("quenlapbroker.js")))
                 .contains("window.WebSocket"));
+    // The monitor page's look, which only the viewer would otherwise answer.
+    QVERIFY(test::readFile(site.filePath(QStringLiteral("static/monitor-look.js")))
+                .contains("\"columns\""));
+    for (const char *picture : {"background", "strip", "clock/running", "laps/stopped"})
+        QVERIFY2(
+            test::readFile(
+                site.filePath(QStringLiteral("static/monitor/%1.png").arg(QLatin1String(picture))))
+                .startsWith("\x89PNG"),
+            picture);
 }
 
-QTEST_GUILESS_MAIN(TestStaticPages)
+// The monitor's pictures are drawn: a GUI application (offscreen in the tests).
+QTEST_MAIN(TestStaticPages)
 #include "test_staticpages.moc"

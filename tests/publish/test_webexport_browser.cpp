@@ -103,6 +103,14 @@ void TestWebExportBrowser::exportedPagesShowTheRace()
                   QStringLiteral("Carmen Ruiz")});
     const PageRun run = pageRun(browser);
     QVERIFY2(run.found, qPrintable(run.text + QString::fromUtf8(browser.readAllStandardError())));
+    // The monitor page takes its look from the files written beside it.
+    QProcess monitor;
+    startBrowser(monitor,
+                 followingBroker(site.filePath(QStringLiteral("monitor.html")), broker,
+                                 registro.Carreras().front()->Id()),
+                 {QStringLiteral("NAME"), QStringLiteral("Javier Soto"), QStringLiteral("TIEMPO")});
+    const PageRun monitorRun = pageRun(monitor);
+    QVERIFY2(monitorRun.found, qPrintable(monitorRun.text));
 
     // A viewer that has gone: its race is not shown as if it were still timed. Pages written in
     // German say so in German, their fixed texts too.

@@ -38,8 +38,9 @@ void printUsage(std::FILE *stream = stderr)
 std::unique_ptr<QCoreApplication> makeApplication(int &argc, char *argv[])
 {
     const bool drawsPictures =
-        argc > 1 && (std::strcmp(argv[1], "render") == 0 || std::strcmp(argv[1], "track") == 0 ||
-                     std::strcmp(argv[1], "report") == 0);
+        argc > 1 &&
+        (std::strcmp(argv[1], "render") == 0 || std::strcmp(argv[1], "track") == 0 ||
+         std::strcmp(argv[1], "report") == 0 || std::strcmp(argv[1], "web-export") == 0);
     if (!drawsPictures)
         return std::make_unique<QCoreApplication>(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -1,6 +1,7 @@
 #include "staticpages.h"
 
 #include "base/error.h"
+#include "web/marcadorweb.h"
 #include "web/monitorweb.h"
 #include "web/textosweb.h"
 
@@ -74,6 +75,17 @@ void writeMonitorLook(const QDir &site)
     }
 }
 
+// The scoreboard's logo and stopped clock; the page stretches them to the size it wants.
+void writeScoreboardPictures(const QDir &site)
+{
+    MarcadorWeb scoreboard;
+    for (const QString &name : {QStringLiteral("logo"), QStringLiteral("clock")}) {
+        const QByteArray png = scoreboard.Png(name, MarcadorWeb::TamanoPropio(name) * 2);
+        if (!png.isEmpty())
+            writeFile(site.filePath(QStringLiteral("api/scoreboard/%1.png").arg(name)), png);
+    }
+}
+
 } // namespace
 
 void writeStaticPages(const QString &pagesRoot, const QString &folder)
@@ -93,6 +105,7 @@ void writeStaticPages(const QString &pagesRoot, const QString &folder)
                   resource(QStringLiteral(":/publish/") + QLatin1String(script)));
     writeFile(QDir(folder).filePath(QStringLiteral("static/texts.js")), ScriptTextosWeb());
     writeMonitorLook(QDir(folder));
+    writeScoreboardPictures(QDir(folder));
 }
 
 } // namespace quenlap

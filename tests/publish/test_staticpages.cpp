@@ -48,14 +48,15 @@ void TestStaticPages::pagesLoadTheBrokerTransportFirst()
     // The monitor page's look, which only the viewer would otherwise answer.
     QVERIFY(test::readFile(site.filePath(QStringLiteral("static/monitor-look.js")))
                 .contains("\"columns\""));
-    for (const char *picture : {"background", "strip", "clock/running", "laps/stopped"})
-        QVERIFY2(
-            test::readFile(
-                site.filePath(QStringLiteral("static/monitor/%1.png").arg(QLatin1String(picture))))
-                .startsWith("\x89PNG"),
-            picture);
+    // And the scoreboard's pictures, which the page stretches to the size it wants.
+    for (const char *picture :
+         {"static/monitor/background", "static/monitor/strip", "static/monitor/clock/running",
+          "static/monitor/laps/stopped", "api/scoreboard/logo", "api/scoreboard/clock"})
+        QVERIFY2(test::readFile(site.filePath(QLatin1String(picture) + QStringLiteral(".png")))
+                     .startsWith("\x89PNG"),
+                 picture);
 }
 
-// The monitor's pictures are drawn: a GUI application (offscreen in the tests).
+// The pictures are drawn: a GUI application (offscreen in the tests).
 QTEST_MAIN(TestStaticPages)
 #include "test_staticpages.moc"

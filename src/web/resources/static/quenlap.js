@@ -6,6 +6,9 @@ const Quenlap = (() => {
   // static/texts.js, loaded before this script, holds the pages' texts in the viewer's language;
   // without it the pages speak Spanish, their own language.
   const texts = typeof QuenlapTexts === "object" && QuenlapTexts ? QuenlapTexts : {};
+  // The pages' root, where this script's folder is: the viewer's own root, or wherever a copy of
+  // the pages sits on another host.
+  const root = new URL("../", document.currentScript.src).href;
 
   // A page's text in the viewer's language, its %1, %2... filled in order.
   const t = (text, ...values) => {
@@ -172,5 +175,5 @@ const Quenlap = (() => {
   // Every page loads this script at the end of its body, its own texts all read.
   translatePage();
 
-  return { Race, clockText, lapTime, options, stateNames, el, raceId, t };
+  return { Race, clockText, lapTime, options, stateNames, el, raceId, t, root };
 })();

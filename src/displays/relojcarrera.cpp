@@ -1,6 +1,10 @@
 #include "displays/relojcarrera.h"
 
 #include "base/racetime.h"
+#include "displays/vistaclasificacion.h"
+#include "model/coche.h"
+
+#include <algorithm>
 
 namespace quenlap {
 
@@ -17,6 +21,14 @@ LecturaReloj LeerReloj(double duracion, double inicio, double ahora)
     else
         lectura.texto = FormatDateTime(u"hh:nn:ss", c);
     return lectura;
+}
+
+QString TiempoFinal(const VistaClasificacion &vista)
+{
+    double total = 0;
+    for (int i = 0; i < vista.NumeroCoches(); ++i)
+        total = std::max(total, vista.Coche(i).TiempoTotal);
+    return LeerReloj(0, 0, total).texto;
 }
 
 } // namespace quenlap

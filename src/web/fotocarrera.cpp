@@ -3,7 +3,6 @@
 #include "base/racetime.h"
 #include "displays/relojcarrera.h"
 #include "displays/vistaclasificacion.h"
-#include "model/coche.h"
 #include "model/listavueltas.h"
 #include "model/racejson.h"
 
@@ -19,16 +18,6 @@ namespace {
 double DiasDeMs(qint64 ms)
 {
     return DateTimeToDias(QDateTime::fromMSecsSinceEpoch(ms));
-}
-
-// A race that never ran a clock (one read from a file) ends at its last lap's race time, read as
-// the clock reads an elapsed time; its stopped clock would say nothing.
-QString TiempoFinal(const VistaClasificacion &vista)
-{
-    double total = 0;
-    for (int i = 0; i < vista.NumeroCoches(); ++i)
-        total = std::max(total, vista.Coche(i).TiempoTotal);
-    return LeerReloj(0, 0, total).texto;
 }
 
 } // namespace
@@ -47,6 +36,7 @@ FotoCarrera FotoCarrera::Tomar(const CarreraAbierta &carrera, qint64 momento, Vu
     foto.DuracionReloj = carrera.DuracionReloj();
     foto.TextoReloj = carrera.TextoReloj();
     const VistaClasificacion &vista = carrera.Vista();
+    // Its stopped clock would say nothing.
     if (foto.Estado == EstadoCarrera::Terminada && foto.InicioReloj <= 0)
         foto.TextoReloj = TiempoFinal(vista);
     foto.NumeroVueltas = laps ? std::min(int(laps->size()), carrera.Vueltas().Count()) : 0;

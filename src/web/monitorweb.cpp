@@ -138,7 +138,7 @@ QString MonitorWeb::Json()
     json.addRaw(u"columns", ColumnasJson(ajustes))
         .addRaw(u"colors", ColoresJson(ajustes))
         // The picture kept for the page tells, without loading it again.
-        .add(u"background", !Imagen(QStringLiteral("background")).isEmpty())
+        .add(u"background", !Fondo(QStringLiteral("background"), ajustes).isEmpty())
         .add(u"decimalSeparator", QString(formato.decimalSeparator))
         .add(u"emptyTime", TiempoVacio());
     return json.compact();
@@ -166,34 +166,40 @@ QStringList MonitorWeb::NombresImagenes()
 
 QByteArray MonitorWeb::Imagen(const QString &nombre)
 {
-    std::function<QImage()> dibujar;
-    QString origen;
-    if (nombre == QLatin1String("background") || nombre == QLatin1String("strip")) {
-        const TAjustesMonitor ajustes = LeerAjustes();
-        origen = OrigenFondo(ajustes);
-        if (nombre == QLatin1String("background")) {
-            dibujar = [ajustes] { return FondoPanel(ajustes).value_or(QImage()); };
-        } else {
-            dibujar = [ajustes] {
-                QStringList avisos;
-                return FondoFranja(ajustes, TFranjaMonitor::TamanoDiseno, avisos);
-            };
-        }
-    } else {
-        for (const EstadoCaja &caja : Estados) {
-            const QString estado = QString::fromLatin1(caja.nombre);
-            if (nombre == QLatin1String("clock/") + estado)
-                dibujar = [caja] { return ImagenesMonitor::DibujarEstado(caja.estado, true); };
-            else if (nombre == QLatin1String("laps/") + estado)
-                dibujar = [caja] { return ImagenesMonitor::DibujarEstado(caja.estado, false); };
-        }
+    if (nombre == QLatin1String("background") || nombre == QLatin1String("strip"))
+        return Fondo(nombre, LeerAjustes());
+    for (const EstadoCaja &caja : Estados) {
+        const QString estado = QString::fromLatin1(caja.nombre);
+        if (nombre == QLatin1String("clock/") + estado)
+            return PngGuardado(nombre, QString(), [caja] {
+                return ImagenesMonitor::DibujarEstado(caja.estado, true);
+            });
+        if (nombre == QLatin1String("laps/") + estado)
+            return PngGuardado(nombre, QString(), [caja] {
+                return ImagenesMonitor::DibujarEstado(caja.estado, false);
+            });
     }
-    if (!dibujar)
-        return {};
+    return {};
+}
+
+QByteArray MonitorWeb::Fondo(const QString &nombre, const TAjustesMonitor &ajustes)
+{
+    if (nombre == QLatin1String("background"))
+        return PngGuardado(nombre, OrigenFondo(ajustes),
+                           [&ajustes] { return FondoPanel(ajustes).value_or(QImage()); });
+    return PngGuardado(nombre, OrigenFondo(ajustes), [&ajustes] {
+        QStringList avisos;
+        return FondoFranja(ajustes, TFranjaMonitor::TamanoDiseno, avisos);
+    });
+}
+
+QByteArray MonitorWeb::PngGuardado(const QString &nombre, const QString &origen,
+                                   const std::function<QImage()> &dibujar)
+{
     const auto guardada = guardadas.find(nombre);
     if (guardada != guardadas.end() && guardada->second.origen == origen)
         return guardada->second.png;
-    Guardada nueva{origen, Png(dibujar())};
+    ImagenGuardada nueva{origen, Png(dibujar())};
     return guardadas.insert_or_assign(nombre, std::move(nueva)).first->second.png;
 }
 

@@ -4,9 +4,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 
+class QImage;
+
 namespace quenlap {
+
+struct TAjustesMonitor;
 
 // The Monitor page's look for the monitor page in a browser: its columns, colours and pictures
 // as a new race window reads them from "quenlap.ini". The settings are read again at every
@@ -29,13 +34,19 @@ public:
     static QStringList NombresImagenes();
 
 private:
-    struct Guardada
+    // The table's background or the strip's picture, from settings already read.
+    QByteArray Fondo(const QString &nombre, const TAjustesMonitor &ajustes);
+    // The picture kept under nombre while it comes from the same origen, else drawn again.
+    QByteArray PngGuardado(const QString &nombre, const QString &origen,
+                           const std::function<QImage()> &dibujar);
+
+    struct ImagenGuardada
     {
         // What the picture was made from; another value makes it again.
         QString origen;
         QByteArray png;
     };
-    std::map<QString, Guardada> guardadas;
+    std::map<QString, ImagenGuardada> guardadas;
 };
 
 } // namespace quenlap

@@ -395,7 +395,7 @@ void ServidorWeb::Responder(QTcpSocket *socket, const PeticionHttp &peticion)
                 [&texto](const QString &trozo) { texto += trozo; });
             json(texto);
         } else if (resto == QLatin1String("/live") && peticion.WebSocket && !cabeza) {
-            AbrirWebSocket(socket, carrera->Id());
+            AbrirWebSocket(socket);
         } else {
             noEncontrado();
         }
@@ -473,11 +473,11 @@ bool ServidorWeb::ResponderMonitor(QTcpSocket *socket, const QString &ruta, bool
 
 // --- WebSockets ----------------------------------------------------------------------------
 
-void ServidorWeb::AbrirWebSocket(QTcpSocket *socket, int carrera)
+void ServidorWeb::AbrirWebSocket(QTcpSocket *socket)
 {
     OlvidarHttp(socket);
     QObject::disconnect(socket, nullptr, this, nullptr);
-    esperando[socket] = carrera;
+    esperando.insert(socket);
     // A handshake that fails ends here; one that succeeds is counted as a page from then on.
     connect(socket, &QObject::destroyed, this, [this, socket] { esperando.erase(socket); });
     sockets->handleConnection(socket);
@@ -519,9 +519,8 @@ void ServidorWeb::NuevoWebSocket()
 void ServidorWeb::OlvidarEsperando(const QWebSocket &socket)
 {
     // The WebSocket keeps its TCP socket to itself; the peer's address and port tell which it is.
-    std::erase_if(esperando, [&socket](const auto &par) {
-        return par.first->peerPort() == socket.peerPort() &&
-               par.first->peerAddress() == socket.peerAddress();
+    std::erase_if(esperando, [&socket](const QTcpSocket *tcp) {
+        return tcp->peerPort() == socket.peerPort() && tcp->peerAddress() == socket.peerAddress();
     });
 }
 

@@ -11,6 +11,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 
 class QTcpServer;
 class QTcpSocket;
@@ -91,7 +92,7 @@ private:
     bool ResponderMonitor(QTcpSocket *socket, const QString &ruta, bool cabeza);
     void Contestar(QTcpSocket *socket, int estado, const QByteArray &tipo, const QByteArray &cuerpo,
                    bool cabeza = false);
-    void AbrirWebSocket(QTcpSocket *socket, int carrera);
+    void AbrirWebSocket(QTcpSocket *socket);
     void NuevoWebSocket();
     // An opened WebSocket is no longer a handshake in progress.
     void OlvidarEsperando(const QWebSocket &socket);
@@ -117,9 +118,9 @@ private:
     std::map<QWebSocket *, std::unique_ptr<ClienteWeb>> websockets;
     std::map<int, std::unique_ptr<CarreraWeb>> carreras;
     MarcadorWeb marcador;
-    // Sockets handed to the WebSocket server, with the race they asked for, until it opens them
-    // or the handshake fails.
-    std::map<QTcpSocket *, int> esperando;
+    // Sockets handed to the WebSocket server until it opens them or the handshake fails; the
+    // race each asked for is read again from its request once it opens.
+    std::set<QTcpSocket *> esperando;
 };
 
 } // namespace quenlap

@@ -17,15 +17,6 @@ namespace cli {
 
 namespace {
 
-// The time of the race's last counted lap, as the race clock shows an elapsed time.
-QString TiempoCarrera(const quenlap::TListaCoches &coches)
-{
-    double total = 0;
-    for (const auto &coche : coches)
-        total = std::max(total, coche->TiempoTotal);
-    return quenlap::LeerReloj(0, 0, total).texto;
-}
-
 int VueltasCarrera(const quenlap::TListaCoches &coches)
 {
     int vueltas = 0;
@@ -59,12 +50,12 @@ int renderMonitor(const QStringList &arguments)
     franja.ColorDescripcion = ajustes.ColorCabeceraMonitor;
     franja.ColorLetraDescripcion = ajustes.ColorLetraCabeceraMonitor;
     franja.Descripcion = QFileInfo(parsed.file).completeBaseName();
-    franja.Crono = TiempoCarrera(race.coches);
+    const VistaListaCoches vista(race.coches);
+    franja.Crono = TiempoFinal(vista);
     franja.Vueltas = QString::number(VueltasCarrera(race.coches));
     franja.ImagenCrono = ImagenesMonitor::DibujarEstado(ImagenesMonitor::Estado::Rojo, true);
     franja.ImagenVueltas = ImagenesMonitor::DibujarEstado(ImagenesMonitor::Estado::Rojo, false);
 
-    const VistaListaCoches vista(race.coches);
     const std::optional<QImage> fondo = FondoPanel(ajustes);
     TPanelInformacion panel(QSize(parsed.size.width(), AltoTabla(parsed.size.height())),
                             fondo ? &*fondo : nullptr);

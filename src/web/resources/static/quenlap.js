@@ -48,6 +48,9 @@ const Quenlap = (() => {
     return `${two((c / 3600) % 24)}:${two((c / 60) % 60)}:${two(c % 60)}`;
   };
 
+  // A size in points as pixels at 96 dots per inch, rounded as the viewer's fonts are.
+  const pixels = (points) => Math.max(1, Math.floor((points * 96 + 36) / 72));
+
   const lapTime = (seconds) => {
     if (!seconds || seconds <= 0) return "";
     const m = Math.floor(seconds / 60);
@@ -152,6 +155,11 @@ const Quenlap = (() => {
       this.onChange(this, m.event);
     }
 
+    // The race's name; a race read from a file has none of its own, and its file tells which.
+    name() {
+      return this.race ? this.race.carrera || (this.race.file || "").replace(/\.[^.]*$/, "") : "";
+    }
+
     best() {
       let best = null;
       for (const c of this.competitors)
@@ -175,5 +183,5 @@ const Quenlap = (() => {
   // Every page loads this script at the end of its body, its own texts all read.
   translatePage();
 
-  return { Race, clockText, lapTime, options, stateNames, el, raceId, t, root };
+  return { Race, clockText, lapTime, pixels, options, stateNames, el, raceId, t, root };
 })();
